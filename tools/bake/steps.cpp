@@ -1,0 +1,190 @@
+#include "bake/steps.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "bake/filters.h"
+#include "bake/script.h"
+
+namespace bake {
+namespace {
+
+constexpr double kSheetHeight = 1024;
+
+Matrix shift(double x, double y) {
+    return {1, 0, 0, 1, x, y};
+}
+
+Matrix about(Point centre, const Matrix& matrix) {
+    return shift(-centre.x, -centre.y) * matrix * shift(centre.x, centre.y);
+}
+
+Picture transformed(const Picture& picture, const Matrix& own) {
+    return [=](const Matrix& outer) { return picture(own * outer); };
+}
+
+/// Centred on the origin and, given a box, scaled to fill it as far as its proportions allow.
+Picture fitted(const Picture& picture, std::optional<Point> box) {
+    return [=](const Matrix& outer) {
+        const Area ink = picture(kIdentity).trimmed().area();
+        if (ink.empty()) return Image();
+        const double scale = box ? std::min(box->x / ink.width, box->y / ink.height) : 1;
+        const Matrix centred = shift(-ink.left - ink.width / 2.0, -ink.top - ink.height / 2.0);
+        return picture(centred * Matrix{scale, 0, 0, scale, 0, 0} * outer);
+    };
+}
+
+/// `change` gets the pixels and the number of pixels to a unit of the drawing.
+Picture filtered(const Picture& picture, const std::function<Image(const Image&, double)>& change) {
+    return
+        [=](const Matrix& m) { return change(picture(m), std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx))); };
+}
+
+Picture masked(const Picture& picture, const Picture& mask, cairo_operator_t how) {
+    return [=](const Matrix& matrix) {
+        Image image = picture(matrix);
+        image.paint(mask(matrix).framed(image.area()), how);
+        return image.trimmed();
+    };
+}
+
+Image faded(const Image& image, double opacity) {
+    Image result(image.area());
+    result.paint(image, CAIRO_OPERATOR_OVER, opacity);
+    return result;
+}
+
+}  // namespace
+
+Step::Step(const std::string& text) : arguments_(splitWords(text)) {
+    if (arguments_.empty()) throw std::invalid_argument("a '|' is not followed by a step");
+    name_ = arguments_.front();
+    arguments_.erase(arguments_.begin());
+}
+
+bool Step::restyle(Restyling& restyling) const {
+    auto& changes = restyling.colourChanges;
+    if (name_ == "hide") {
+        restyling.hiddenIds.insert(arguments_.begin(), arguments_.end());
+    } else if (name_ == "style") {
+        for (size_t i = 0; i < arguments_.size(); i += 2) restyling.addedClasses[word(i)] = word(i + 1);
+    } else if (name_ == "dye") {
+        // Steps are met from the last to the first, and must act from the first to the last.
+        changes.insert(changes.begin(),
+                       [from = colour(0), to = colour(1)](Colour c) { return dye(c, from, to); });
+    } else if (name_ == "swap") {
+        changes.insert(changes.begin(),
+                       [from = colour(0), to = colour(1)](Colour c) { return c == from ? to : c; });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Step::frame(Cut& cut) const {
+    if (name_ == "at") {
+        cut.pivot = {number(0), kSheetHeight - number(1)};
+    } else if (name_ == "pivot") {
+        cut.pivot = {number(0), number(1)};
+    } else if (name_ == "anchor") {
+        cut.anchor = {number(0), number(1)};
+    } else if (name_ == "size") {
+        cut.size = {number(0), number(1, number(0))};
+    } else if (name_ == "pad") {
+        cut.padding = number(0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Step::transform(Picture& picture, const std::function<Picture(const std::string&)>& readFormula) const {
+    if (name_ == "inside" || name_ == "outside") {
+        const auto how = name_ == "inside" ? CAIRO_OPERATOR_DEST_IN : CAIRO_OPERATOR_DEST_OUT;
+        picture = masked(picture, readFormula(word(0)), how);
+    } else if (name_ == "crop") {
+        const std::string box = "<rect x='" + word(0) + "' y='" + word(1) + "' width='" + word(2) +
+                                "' height='" + word(3) + "'/>";
+        picture = masked(picture, svgPicture(box), CAIRO_OPERATOR_DEST_IN);
+    } else {
+        return reshape(picture) || filter(picture);
+    }
+    return true;
+}
+
+bool Step::reshape(Picture& picture) const {
+    if (name_ == "move") {
+        picture = transformed(picture, shift(number(0), number(1)));
+    } else if (name_ == "scale") {
+        const Matrix scaling{number(0), 0, 0, number(1, number(0)), 0, 0};
+        picture = transformed(picture, about({number(2, 0), number(3, 0)}, scaling));
+    } else if (name_ == "rotate") {
+        Matrix turn;
+        cairo_matrix_init_rotate(&turn, number(0) * std::numbers::pi / 180);
+        picture = transformed(picture, about({number(1, 0), number(2, 0)}, turn));
+    } else if (name_ == "mirror") {
+        picture = transformed(picture, about({number(0, 0), 0}, {-1, 0, 0, 1, 0, 0}));
+    } else if (name_ == "fit") {
+        picture = fitted(picture, Point{number(0), number(1, number(0))});
+    } else if (name_ == "centre") {
+        picture = fitted(picture, std::nullopt);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Step::filter(Picture& picture) const {
+    std::function<Image(const Image&, double)> change;
+    if (name_ == "opacity") {
+        change = [opacity = number(0)](const Image& image, double) { return faded(image, opacity); };
+    } else if (name_ == "grey") {
+        change = [amount = number(0, 1)](const Image& image, double) { return desaturated(image, amount); };
+    } else if (name_ == "silhouette") {
+        change = [ink = colour(0)](const Image& image, double) { return silhouette(image, ink); };
+    } else if (name_ == "wash") {
+        change = [ink = colour(0), amount = number(1)](Image image, double) {
+            image.paint(silhouette(image, ink), CAIRO_OPERATOR_ATOP, amount);
+            return image;
+        };
+    } else if (name_ == "blur") {
+        change = [radius = number(0)](const Image& image, double unit) {
+            return blurred(image, radius * unit);
+        };
+    } else if (name_ == "border") {
+        change = [width = number(0), ink = colour(1)](const Image& image, double unit) {
+            return stacked(swollen(image, width * unit, ink), image);
+        };
+    } else if (name_ == "shadow") {
+        change = [drop = number(0), radius = number(1), ink = colour(2), opacity = number(3)](
+                     const Image& image, double unit) {
+            const Image shadow = faded(blurred(silhouette(image, ink), radius * unit), opacity);
+            return stacked(shadow.moved(0, static_cast<int>(std::lround(drop * unit))), image);
+        };
+    } else {
+        return false;
+    }
+    picture = filtered(picture, change);
+    return true;
+}
+
+const std::string& Step::word(size_t index) const {
+    if (index >= arguments_.size()) throw std::invalid_argument("'" + name_ + "' needs more arguments");
+    return arguments_[index];
+}
+
+double Step::number(size_t index) const {
+    return toNumber(word(index));
+}
+
+double Step::number(size_t index, double otherwise) const {
+    return index < arguments_.size() ? number(index) : otherwise;
+}
+
+Colour Step::colour(size_t index) const {
+    const auto parsed = Colour::parse(word(index));
+    if (!parsed) throw std::invalid_argument("'" + word(index) + "' is not a colour like #ff88aa");
+    return *parsed;
+}
+
+}  // namespace bake
