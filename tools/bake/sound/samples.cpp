@@ -9,6 +9,9 @@
 namespace bake::sound {
 namespace {
 
+/// A tape that slows towards a standstill would never reach its end.
+constexpr double kLeastSpeed = 0.02;
+
 /// Reads between samples through a windowed sinc. `band` below 1 drops the highest frequencies, which
 /// would come back as whistles when the sound is sped up.
 double readBetween(const Samples& samples, double position, double band) {
@@ -83,7 +86,7 @@ Samples atSpeed(const Samples& samples, const Curve& speed) {
     Samples result;
     for (double position = 0; position < static_cast<double>(samples.size());) {
         const double step = speed.at(position, samples.size());
-        if (step <= 0) throw std::invalid_argument("a speed must be above 0");
+        if (step < kLeastSpeed) throw std::invalid_argument("the speed is too low");
         result.push_back(readBetween(samples, position, std::min(1.0, 1 / step)));
         position += step;
     }

@@ -1,7 +1,7 @@
 #include <flite/flite.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -28,14 +28,14 @@ void retune(cst_track& track, const Curve& hertz) {
     for (size_t i = 0; i < voiced.size(); ++i) *voiced[i] = static_cast<float>(hertz.at(i, voiced.size()));
 }
 
-/// Shortens the pauses around the words to a margin that is safe for their faintest sounds.
-Samples withoutPauses(const Samples& samples) {
-    const auto heard = [floor = strength(samples) / 25](double sample) { return std::abs(sample) > floor; };
-    const auto margin = static_cast<ptrdiff_t>(sampleCount(0.05));
-    const auto first = std::ranges::find_if(samples, heard);
-    const auto end = std::find_if(samples.rbegin(), samples.rend(), heard).base();
-    if (first >= end) throw std::invalid_argument("there is nothing to say");
-    return {std::ranges::prev(first, margin, samples.begin()), std::ranges::next(end, margin, samples.end())};
+/// Shortens the pauses that open and close an utterance to a margin that is safe for its faintest sounds.
+Samples withoutPauses(const cst_wave& wave, const cst_relation& phones) {
+    constexpr double kMargin = 0.05;
+    const auto sampleAt = [&](double seconds) {
+        return wave.samples + std::clamp(static_cast<int>(seconds * wave.sample_rate), 0, wave.num_samples);
+    };
+    return {sampleAt(item_feat_float(phones.head, "end") - kMargin),
+            sampleAt(item_feat_float(item_prev(phones.tail), "end") + kMargin)};
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ Samples speech(const std::string& text, const Curve& hertz, double slowness) {
 
     feat_set_float(voice->features, "duration_stretch", static_cast<float>(slowness));
     const Owned<cst_utterance> utterance(flite_synth_text(text.c_str(), voice), delete_utterance);
-    if (!utterance || !feat_present(utterance->features, "param_track")) {
-        throw std::invalid_argument("cannot say '" + text + "'");
-    }
+    const cst_relation* phones = utt_relation(utterance.get(), "Segment");
+    if (phones->head == phones->tail) throw std::invalid_argument("there is nothing to say");
+
     cst_cg_db* model = val_cg_db(feat_val(utterance->features, "cg_db"));
     const cst_track* voicing = val_track(feat_val(utterance->features, "str_track"));
     const Owned<cst_track> track(mlpg(val_track(feat_val(utterance->features, "param_track")), model),
@@ -59,8 +59,7 @@ Samples speech(const std::string& text, const Curve& hertz, double slowness) {
     retune(*track, hertz);
     const Owned<cst_wave> wave(mlsa_resynthesis(track.get(), voicing, model, nullptr, 0), delete_wave);
 
-    const Samples spoken(wave->samples, wave->samples + wave->num_samples);
-    return withStrength(withoutPauses(atSpeed(spoken, Curve({1.0 * wave->sample_rate / kRate}))), 1);
+    return withStrength(atSpeed(withoutPauses(*wave, *phones), Curve({1.0 * wave->sample_rate / kRate})), 1);
 }
 
 }  // namespace bake::sound
