@@ -95,6 +95,15 @@ double sharpestBend(const Samples& samples) {
     return most;
 }
 
+double quietestMoment(const Samples& samples) {
+    constexpr int kMoment = kRate / 25;
+    double least = strength(samples);
+    for (auto start = samples.begin(); samples.end() - start >= kMoment; start += kMoment / 4) {
+        least = std::min(least, strength({start, start + kMoment}));
+    }
+    return least;
+}
+
 /// Of a pure tone.
 double hertz(const Samples& samples) {
     int waves = 0;
@@ -125,21 +134,12 @@ TEST(GameSounds, EffectsAreAboutEquallyLoudAndTheBackgroundLiesUnderThem) {
 TEST(GameSounds, LoopsHaveNoClickOrHoleAtTheSeam) {
     for (const std::string& name : kLoops) {
         const Samples& loop = gameSounds().at(name);
-        const auto seam = [&](double seconds) {
-            Samples joined = tail(loop, seconds);
-            mixInto(joined, head(loop, seconds), duration(joined));
-            return joined;
-        };
-        const double nearBy = std::max(sharpestBend(tail(loop, 0.05)), sharpestBend(head(loop, 0.05)));
-        EXPECT_LT(sharpestBend(seam(0.0001)), 1.5 * nearBy + 0.002) << name;
-
-        // Strokes have gaps between them anyway; the one at the seam must not stand out.
-        double quietest = strength(loop);
-        for (double time = 0.3; time < duration(loop) - 0.1; time += 0.02) {
-            const auto end = loop.begin() + static_cast<ptrdiff_t>(sampleCount(time));
-            quietest = std::min(quietest, strength({end - kRate / 10, end}));
-        }
-        EXPECT_GT(strength(seam(0.05)), quietest / 2) << name;
+        Samples seam = tail(loop, 0.1);
+        mixInto(seam, head(loop, 0.1), 0.1);
+        const Samples middle = tail(head(loop, 0.8 * duration(loop)), 0.6 * duration(loop));
+        // Drops click and strokes have gaps between them anyway; the seam must not stand out.
+        EXPECT_LT(sharpestBend(seam), 1.5 * sharpestBend(middle)) << name;
+        EXPECT_GT(quietestMoment(seam), quietestMoment(middle) / 3) << name;
     }
 }
 
