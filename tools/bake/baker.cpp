@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bake/formula.h"
+#include "bake/sound/formula.h"
 
 namespace bake {
 namespace {
@@ -49,8 +50,11 @@ Job jobFor(const Recipe& recipe, const Script& script, const Sheets& sheets) {
 int bakeAll(const fs::path& sources, const fs::path& output, const std::string& version) {
     const Sheets sheets(sources);
     const Script script = Script::load(sources, ".bake");
+    const Script sounds = Script::load(sources, ".sound");
     std::vector<Job> jobs;
-    jobs.reserve(script.recipes.size());
+    jobs.reserve(sounds.recipes.size() + script.recipes.size());
+    // Sounds go first, so that the music, the longest job of all, is not left to run alone at the end.
+    for (const Recipe& recipe : sounds.recipes) jobs.push_back(sound::soundJob(recipe, sounds));
     for (const Recipe& recipe : script.recipes) jobs.push_back(jobFor(recipe, script, sheets));
     return runJobs(jobs, output, version);
 }

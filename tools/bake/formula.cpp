@@ -59,32 +59,11 @@ private:
         const size_t open = text.find('(');
         if (open == 0) return read(text.substr(1, text.size() - 2), restyling, cut, depth);
         const size_t hash = text.find('#');
-        if (hash >= open) return read(expandMacro(text), restyling, cut, depth);
+        if (hash >= open) return read(script_.expand(text), restyling, cut, depth);
 
         const std::string markup = sheets_.lift(text.substr(0, hash), text.substr(hash + 1), restyling);
         inputs_ += digest(markup) + "\n";
         return svgPicture(markup);
-    }
-
-    std::string expandMacro(const std::string& call) const {
-        const size_t open = call.find('(');
-        const std::string name = call.substr(0, open);
-        const auto macro = script_.macros.find(name);
-        if (macro == script_.macros.end()) throw std::invalid_argument("nothing is called '" + name + "'");
-        std::vector<std::string> arguments;
-        if (open != std::string::npos) {
-            arguments = splitOutsideBrackets(call.substr(open + 1, call.size() - open - 2), ',');
-        }
-        const auto& parameters = macro->second.parameters;
-        if (arguments.size() != parameters.size()) {
-            throw std::invalid_argument(name + " takes " + std::to_string(parameters.size()) + " arguments");
-        }
-        Variables variables;
-        for (size_t i = 0; i < arguments.size(); ++i) {
-            const bool compound = arguments[i].find_first_of("|+") != std::string::npos;
-            variables[parameters[i]] = compound ? "(" + arguments[i] + ")" : arguments[i];
-        }
-        return substitute(macro->second.formula, variables);
     }
 
     const Script& script_;

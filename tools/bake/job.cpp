@@ -14,6 +14,9 @@ namespace {
 /// Asset name -> digest of the inputs it was last baked from.
 using Ledger = std::map<std::string, std::string>;
 
+/// Stands for the digest of a file that is still to be baked, so that it is cleared away like any other.
+constexpr const char* kUnfinished = "unfinished";
+
 fs::path ledgerFile(const fs::path& folder) {
     return folder.string() + ".ledger";
 }
@@ -69,6 +72,7 @@ int runJobs(const std::vector<Job>& jobs, const fs::path& folder, const std::str
         if (old[job.output] == digest(version + job.inputs) && fs::exists(folder / job.output)) {
             ledger[job.output] = old[job.output];
         } else {
+            ledger[job.output] = kUnfinished;
             due.push_back(&job);
         }
     }

@@ -130,6 +130,27 @@ Script Script::load(const fs::path& folder, const std::string& extension) {
     return script;
 }
 
+std::string Script::expand(const std::string& call) const {
+    const size_t open = call.find('(');
+    const std::string name = call.substr(0, open);
+    const auto macro = macros.find(name);
+    if (macro == macros.end()) throw std::invalid_argument("nothing is called '" + name + "'");
+    std::vector<std::string> arguments;
+    if (open != std::string::npos) {
+        arguments = splitOutsideBrackets(call.substr(open + 1, call.size() - open - 2), ',');
+    }
+    const auto& parameters = macro->second.parameters;
+    if (arguments.size() != parameters.size()) {
+        throw std::invalid_argument(name + " takes " + std::to_string(parameters.size()) + " arguments");
+    }
+    Variables variables;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const bool compound = arguments[i].find_first_of("|+") != std::string::npos;
+        variables[parameters[i]] = compound ? "(" + arguments[i] + ")" : arguments[i];
+    }
+    return substitute(macro->second.formula, variables);
+}
+
 std::string substitute(const std::string& text, const Variables& variables) {
     std::string result;
     size_t done = 0;

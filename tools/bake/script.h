@@ -33,6 +33,9 @@ struct Script {
 
     /// Reads every file with that extension below `folder`.
     static Script load(const fs::path& folder, const std::string& extension);
+
+    /// The formula that a call such as "badge(wardrobe#hat)" stands for.
+    std::string expand(const std::string& call) const;
 };
 
 /// Replaces each `{name}` or `{arithmetic}` whose variables are all known; the others stay.

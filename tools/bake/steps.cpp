@@ -56,23 +56,17 @@ Image faded(const Image& image, double opacity) {
 
 }  // namespace
 
-Step::Step(const std::string& text) : arguments_(splitWords(text)) {
-    if (arguments_.empty()) throw std::invalid_argument("a '|' is not followed by a step");
-    name_ = arguments_.front();
-    arguments_.erase(arguments_.begin());
-}
-
 bool Step::restyle(Restyling& restyling) const {
     auto& changes = restyling.colourChanges;
-    if (name_ == "hide") {
-        restyling.hiddenIds.insert(arguments_.begin(), arguments_.end());
-    } else if (name_ == "style") {
-        for (size_t i = 0; i < arguments_.size(); i += 2) restyling.addedClasses[word(i)] = word(i + 1);
-    } else if (name_ == "dye") {
+    if (name() == "hide") {
+        restyling.hiddenIds.insert(arguments().begin(), arguments().end());
+    } else if (name() == "style") {
+        for (size_t i = 0; i < arguments().size(); i += 2) restyling.addedClasses[word(i)] = word(i + 1);
+    } else if (name() == "dye") {
         // Steps are met from the last to the first, and must act from the first to the last.
         changes.insert(changes.begin(),
                        [from = colour(0), to = colour(1)](Colour c) { return dye(c, from, to); });
-    } else if (name_ == "swap") {
+    } else if (name() == "swap") {
         changes.insert(changes.begin(),
                        [from = colour(0), to = colour(1)](Colour c) { return c == from ? to : c; });
     } else {
@@ -82,15 +76,15 @@ bool Step::restyle(Restyling& restyling) const {
 }
 
 bool Step::frame(Cut& cut) const {
-    if (name_ == "at") {
+    if (name() == "at") {
         cut.pivot = {number(0), kSheetHeight - number(1)};
-    } else if (name_ == "pivot") {
+    } else if (name() == "pivot") {
         cut.pivot = {number(0), number(1)};
-    } else if (name_ == "anchor") {
+    } else if (name() == "anchor") {
         cut.anchor = {number(0), number(1)};
-    } else if (name_ == "size") {
+    } else if (name() == "size") {
         cut.size = {number(0), number(1, number(0))};
-    } else if (name_ == "pad") {
+    } else if (name() == "pad") {
         cut.padding = number(0);
     } else {
         return false;
@@ -99,10 +93,10 @@ bool Step::frame(Cut& cut) const {
 }
 
 bool Step::transform(Picture& picture, const std::function<Picture(const std::string&)>& readFormula) const {
-    if (name_ == "inside" || name_ == "outside") {
-        const auto how = name_ == "inside" ? CAIRO_OPERATOR_DEST_IN : CAIRO_OPERATOR_DEST_OUT;
+    if (name() == "inside" || name() == "outside") {
+        const auto how = name() == "inside" ? CAIRO_OPERATOR_DEST_IN : CAIRO_OPERATOR_DEST_OUT;
         picture = masked(picture, readFormula(word(0)), how);
-    } else if (name_ == "crop") {
+    } else if (name() == "crop") {
         const std::string box = "<rect x='" + word(0) + "' y='" + word(1) + "' width='" + word(2) +
                                 "' height='" + word(3) + "'/>";
         picture = masked(picture, svgPicture(box), CAIRO_OPERATOR_DEST_IN);
@@ -113,20 +107,20 @@ bool Step::transform(Picture& picture, const std::function<Picture(const std::st
 }
 
 bool Step::reshape(Picture& picture) const {
-    if (name_ == "move") {
+    if (name() == "move") {
         picture = transformed(picture, shift(number(0), number(1)));
-    } else if (name_ == "scale") {
+    } else if (name() == "scale") {
         const Matrix scaling{number(0), 0, 0, number(1, number(0)), 0, 0};
         picture = transformed(picture, about({number(2, 0), number(3, 0)}, scaling));
-    } else if (name_ == "rotate") {
+    } else if (name() == "rotate") {
         Matrix turn;
         cairo_matrix_init_rotate(&turn, number(0) * std::numbers::pi / 180);
         picture = transformed(picture, about({number(1, 0), number(2, 0)}, turn));
-    } else if (name_ == "mirror") {
+    } else if (name() == "mirror") {
         picture = transformed(picture, about({number(0, 0), 0}, {-1, 0, 0, 1, 0, 0}));
-    } else if (name_ == "fit") {
+    } else if (name() == "fit") {
         picture = fitted(picture, Point{number(0), number(1, number(0))});
-    } else if (name_ == "centre") {
+    } else if (name() == "centre") {
         picture = fitted(picture, std::nullopt);
     } else {
         return false;
@@ -136,26 +130,26 @@ bool Step::reshape(Picture& picture) const {
 
 bool Step::filter(Picture& picture) const {
     std::function<Image(const Image&, double)> change;
-    if (name_ == "opacity") {
+    if (name() == "opacity") {
         change = [opacity = number(0)](const Image& image, double) { return faded(image, opacity); };
-    } else if (name_ == "grey") {
+    } else if (name() == "grey") {
         change = [amount = number(0, 1)](const Image& image, double) { return desaturated(image, amount); };
-    } else if (name_ == "silhouette") {
+    } else if (name() == "silhouette") {
         change = [ink = colour(0)](const Image& image, double) { return silhouette(image, ink); };
-    } else if (name_ == "wash") {
+    } else if (name() == "wash") {
         change = [ink = colour(0), amount = number(1)](Image image, double) {
             image.paint(silhouette(image, ink), CAIRO_OPERATOR_ATOP, amount);
             return image;
         };
-    } else if (name_ == "blur") {
+    } else if (name() == "blur") {
         change = [radius = number(0)](const Image& image, double unit) {
             return blurred(image, radius * unit);
         };
-    } else if (name_ == "border") {
+    } else if (name() == "border") {
         change = [width = number(0), ink = colour(1)](const Image& image, double unit) {
             return stacked(swollen(image, width * unit, ink), image);
         };
-    } else if (name_ == "shadow") {
+    } else if (name() == "shadow") {
         change = [drop = number(0), radius = number(1), ink = colour(2), opacity = number(3)](
                      const Image& image, double unit) {
             const Image shadow = faded(blurred(silhouette(image, ink), radius * unit), opacity);
@@ -166,19 +160,6 @@ bool Step::filter(Picture& picture) const {
     }
     picture = filtered(picture, change);
     return true;
-}
-
-const std::string& Step::word(size_t index) const {
-    if (index >= arguments_.size()) throw std::invalid_argument("'" + name_ + "' needs more arguments");
-    return arguments_[index];
-}
-
-double Step::number(size_t index) const {
-    return toNumber(word(index));
-}
-
-double Step::number(size_t index, double otherwise) const {
-    return index < arguments_.size() ? number(index) : otherwise;
 }
 
 Colour Step::colour(size_t index) const {
