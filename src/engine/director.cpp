@@ -1,0 +1,169 @@
+#include "engine/director.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Director* livingDirector = nullptr;
+
+/// Tells the topmost node that listens for the back key. Returns whether there was one.
+bool offerBackKey(const Node& node) {
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (offerBackKey(**child)) return true;
+    }
+    if (!node.backKeyListener()) return false;
+    node.backKeyListener()();
+    return true;
+}
+
+/// A corner of the wipe's fan: `turn` of the way round the clock, on the window's edge.
+Vertex fanCorner(float turn, float reach = 1) {
+    const float angle = turn * 2 * std::numbers::pi_v<float>;
+    const Vec2 ray{std::sin(angle), std::cos(angle)};
+    const Vec2 share = Vec2{0.5, 0.5} + ray * (reach / 2 / std::max(std::abs(ray.x), std::abs(ray.y)));
+    return {share * kWindowSize, {}, {share.x, 1 - share.y}};
+}
+
+}  // namespace
+
+Director& director() {
+    return *livingDirector;
+}
+
+Services& services() {
+    return director().services();
+}
+
+int randomBelow(int count) {
+    return static_cast<int>(services().random() % count);
+}
+
+float randomBetween(float low, float high) {
+    return std::lerp(low, high, std::ldexp(static_cast<float>(services().random()), -32));
+}
+
+Director::Director(Services services)
+    : services_(std::move(services)), overlay_(std::make_shared<Scene>("")) {
+    livingDirector = this;
+}
+
+Director::~Director() {
+    livingDirector = nullptr;
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition) {
+    next_ = std::move(scene);
+    nextTransition_ = transition;
+    if (current_) {
+        current_->leave();
+    } else {
+        beginChange();
+    }
+}
+
+void Director::beginChange() {
+    outgoing_ = std::exchange(current_, std::move(next_));
+    transition_ = nextTransition_;
+    transitionTime_ = 0;
+}
+
+float Director::progress() const {
+    return transition_.seconds > 0 ? static_cast<float>(transitionTime_ / transition_.seconds) : 1;
+}
+
+bool Director::showsIncoming() const {
+    return !outgoing_ || transition_.kind != Transition::Kind::Fade || progress() >= 0.5F;
+}
+
+Scene* Director::runningScene() const {
+    return showsIncoming() ? current_.get() : outgoing_.get();
+}
+
+std::vector<Node*> Director::inputRoots() const {
+    if (paused_) return {};
+    if (isChangingScene() || !current_) return {overlay_.get()};
+    return {overlay_.get(), current_.get()};
+}
+
+void Director::touchDown(Vec2 point) {
+    touches_.down(point, inputRoots());
+}
+
+void Director::backKey() {
+    for (const Node* root : inputRoots()) {
+        if (offerBackKey(*root)) return;
+    }
+}
+
+void Director::pause() {
+    touches_.up();
+    paused_ = true;
+    services_.audio.pause();
+}
+
+void Director::resume() {
+    paused_ = false;
+    services_.audio.resumeEffects();
+}
+
+void Director::step(double seconds) {
+    if (paused_ || !current_) return;
+    touches_.deliverMove();
+    if (outgoing_) {
+        transitionTime_ += seconds;
+        outgoing_->step(seconds);
+    }
+    if (showsIncoming()) current_->step(seconds);
+    overlay_->step(seconds);
+
+    if (next_) beginChange();
+    if (outgoing_ && progress() >= 1) {
+        outgoing_.reset();
+        wipeTarget_.reset();
+        services_.assets.releaseUnused();
+    }
+}
+
+void Director::draw() {
+    if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe) {
+        drawWipe();
+    } else {
+        if (current_) canvas_.addTree(*runningScene());
+        if (outgoing_) drawFade();
+        canvas_.flushAsFrame(services_.renderer);
+    }
+    canvas_.addTree(*overlay_);
+    canvas_.flush(services_.renderer);
+}
+
+void Director::drawFade() {
+    const float darkness = 1 - std::abs(2 * progress() - 1);
+    canvas_.addQuad(nullptr, kWindow, {}, Tint::of(kBlack, static_cast<int>(darkness * kOpaque)));
+}
+
+void Director::drawWipe() {
+    Renderer& renderer = services_.renderer;
+    if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
+    renderer.setTarget(wipeTarget_.get());
+    canvas_.addTree(*outgoing_);
+    canvas_.flushAsFrame(renderer);
+    renderer.setTarget(nullptr);
+    canvas_.addTree(*current_);
+    canvas_.flushAsFrame(renderer);
+
+    // What the hand has not swept yet, in slices that each end at a corner of the window or at twelve.
+    std::vector<Vertex> fan;
+    float from = progress();
+    for (const float to : {0.125F, 0.375F, 0.625F, 0.875F, 1.0F}) {
+        if (to <= from) continue;
+        fan.insert(fan.end(), {fanCorner(0, 0), fanCorner(from), fanCorner(to)});
+        from = to;
+    }
+    renderer.draw(wipeTarget_.get(), fan, Blend::Replace, kWindow);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/canvas.h"
+#include "engine/node.h"
+
+namespace engine {
+
+/// A window-sized picture that nodes are drawn into, lying on its parent's origin. It starts clear, and
+/// while it is clear it costs neither memory nor drawing.
+class RenderTexture : public Node {
+public:
+    RenderTexture();
+
+    /// Notes a node and its children as they look now, with the node's own transform but not its parents'.
+    void stage(const Node& node) { canvas_.addTree(node); }
+    /// Draws what has been staged over what the texture holds, at once.
+    void commit();
+    void clear();
+
+    void draw(Canvas& canvas, const Transform& toWindow) const override;
+
+private:
+    Canvas canvas_;
+    std::shared_ptr<Texture> texture_;
+    Rect painted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/renderer.h"
+
+namespace engine {
+
+struct ParticleDesign;
+
+/// Loads assets by name, each once. What is missing or damaged comes back as null.
+class Assets {
+public:
+    virtual ~Assets() = default;
+
+    virtual std::shared_ptr<const Texture> picture(const std::string& name) = 0;
+    /// White lettering.
+    virtual std::shared_ptr<const Texture> text(const std::string& text, const std::string& font,
+                                                int size) = 0;
+    virtual std::shared_ptr<const ParticleDesign> particles(const std::string& name) = 0;
+    /// Frees the pictures that no node holds.
+    virtual void releaseUnused() = 0;
+};
+
+/// Names one playing of an effect; 0 names none.
+using EffectId = unsigned int;
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    /// Loops until the game ends.
+    virtual void playMusic(const std::string& name) = 0;
+    virtual void resumeMusic() = 0;
+    virtual EffectId playEffect(const std::string& name, bool loop) = 0;
+    virtual void stopEffect(EffectId id) = 0;
+    virtual void stopAllEffects() = 0;
+    /// Volumes run from 0 to 1 and also apply to what is playing.
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+    /// Holds the music and all effects where they are.
+    virtual void pause() = 0;
+    virtual void resumeEffects() = 0;
+};
+
+/// Numbers that outlive the process. Reading is as cheap as looking into a map.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual std::optional<int> find(std::string_view key) const = 0;
+    virtual void set(const std::string& key, int value) = 0;
+    /// Makes everything set so far last.
+    virtual void flush() = 0;
+
+    int getInt(std::string_view key, int otherwise = 0) const { return find(key).value_or(otherwise); }
+    bool getBool(std::string_view key, bool otherwise = false) const {
+        return getInt(key, otherwise ? 1 : 0) != 0;
+    }
+};
+
+/// All that the engine and the game need from the machine. Time is not here: it is handed to
+/// `Director::step`.
+struct Services {
+    Renderer& renderer;
+    Assets& assets;
+    Audio& audio;
+    Store& store;
+    std::function<uint32_t()> random;
+    std::string language;  ///< The system's two-letter code.
+};
+
+/// Those of the living `Director`.
+Services& services();
+
+/// Uniform from 0 to `count` - 1.
+int randomBelow(int count);
+/// Uniform from `low` up to `high`.
+float randomBetween(float low, float high);
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "platform/frame_loop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// A longer gap is a pause or a slow load, and counts as one ordinary frame.
+constexpr double kLongestFrame = 0.1;
+constexpr int kBackgroundNapMilliseconds = 250;
+
+/// Turns SDL's events into the game's. SDL reports the first finger on a touch screen as the left mouse
+/// button and leaves the other fingers out, which is just what the game wants.
+class EventReader {
+public:
+    EventReader(Machine& machine, Application& application) : machine_(machine), application_(application) {}
+
+    /// Returns false when it is time to quit.
+    bool readAll() {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_QUIT) return false;
+            read(event);
+        }
+        return true;
+    }
+
+private:
+    void read(const SDL_Event& event) {
+        engine::Director& director = engine::director();
+        const bool isLeft = event.button.button == SDL_BUTTON_LEFT;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (event.type == SDL_MOUSEBUTTONDOWN && isLeft) {
+            director.touchDown(machine_.renderer.toDesign(event.button.x, event.button.y));
+        } else if (event.type == SDL_MOUSEMOTION) {
+            director.touchMove(machine_.renderer.toDesign(event.motion.x, event.motion.y));
+        } else if (event.type == SDL_MOUSEBUTTONUP && isLeft) {
+            director.touchUp();
+        } else if (event.type == SDL_KEYUP && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+            director.backKey();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            readWindowEvent(event.window.event);
+        }
+    }
+
+    void readWindowEvent(int kind) {
+        const bool inBackground = engine::director().isPaused();
+        if (kind == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {
+            application_.enterBackground();
+        } else if ((kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
+                    kind == SDL_WINDOWEVENT_SHOWN) &&
+                   inBackground) {
+            application_.enterForeground();
+        } else if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+            engine::director().touchUp();
+        } else if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const SDL_Point size = machine_.window.bestFrameSize();
+            application_.screenSizeChanged(size.x, size.y);
+        }
+    }
+
+    Machine& machine_;
+    Application& application_;
+};
+
+}  // namespace
+
+void runFrameLoop(Machine& machine, Application& application, double frameSeconds) {
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds));
+    EventReader events(machine, application);
+    auto lastFrame = Clock::now() - interval;
+    auto due = Clock::now();
+    while (events.readAll()) {
+        const auto now = Clock::now();
+        const double elapsed = Seconds(now - lastFrame).count();
+        lastFrame = now;
+        application.frame(elapsed <= kLongestFrame ? elapsed : frameSeconds);
+
+        if (engine::director().isPaused()) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundNapMilliseconds);
+            continue;
+        }
+        machine.renderer.present([] { engine::director().draw(); });
+        // A late frame is not made up for by hurrying the following ones.
+        due = std::max(due + interval, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void requestQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/sdl_assets.h"
+#include "platform/sdl_audio.h"
+#include "platform/sqlite_store.h"
+
+namespace platform {
+
+/// Everything that the engine runs on, started in the right order.
+struct Machine {
+    /// Throws, saying what to do, without a display or without the asset folder. With an empty
+    /// `dataFolder` no progress is kept.
+    Machine(const WindowOptions& options, const std::filesystem::path& assetFolder,
+            const std::filesystem::path& dataFolder);
+
+    /// With dice that start from `seed`.
+    engine::Services services(uint32_t seed);
+
+    AssetFolder folder;
+    SdlWindow window;
+    SdlRenderer renderer;
+    SdlAssets assets;
+    SdlAudio audio;
+    SqliteStore store;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/sdl_assets.h"
+
+#include <SDL_image.h>
+
+#include "platform/particle_file.h"
+
+namespace platform {
+
+SdlAssets::SdlAssets(AssetFolder& folder, SdlRenderer& renderer) : folder_(folder), renderer_(renderer) {
+    TTF_Init();
+}
+
+SdlAssets::~SdlAssets() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+template <class Cache, class Load>
+const auto& SdlAssets::cached(Cache& cache, const typename Cache::key_type& key, const std::string& name,
+                              Load load) {
+    const auto [entry, isNew] = cache.try_emplace(key);
+    if (isNew) entry->second = load(folder_.pathOf(name));
+    if (!entry->second) folder_.reportBad(name);
+    return entry->second;
+}
+
+std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& name) {
+    return cached(pictures_, name, name, [this](const std::string& path) {
+        return renderer_.makeTexture(Surface(IMG_Load(path.c_str())));
+    });
+}
+
+std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,
+                                                       int size) {
+    const auto& face = cached(fonts_, {font, size}, font, [size](const std::string& path) {
+        return Handle<TTF_Font, TTF_CloseFont>(TTF_OpenFont(path.c_str(), size));
+    });
+    if (!face) return nullptr;
+    return renderer_.makeTexture(
+        Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255})));
+}
+
+std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::string& name) {
+    return cached(particles_, name, name, readParticleFile);
+}
+
+void SdlAssets::releaseUnused() {
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace platform

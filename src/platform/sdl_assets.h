@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "engine/services.h"
+#include "platform/asset_folder.h"
+#include "platform/sdl_renderer.h"
+
+namespace platform {
+
+/// Loads pictures, fonts and particle files from the asset folder and remembers them, failures included.
+class SdlAssets : public engine::Assets {
+public:
+    SdlAssets(AssetFolder& folder, SdlRenderer& renderer);
+    ~SdlAssets() override;
+
+    std::shared_ptr<const engine::Texture> picture(const std::string& name) override;
+    std::shared_ptr<const engine::Texture> text(const std::string& text, const std::string& font,
+                                                int size) override;
+    std::shared_ptr<const engine::ParticleDesign> particles(const std::string& name) override;
+    void releaseUnused() override;
+
+private:
+    /// Finds an entry of a cache, or loads it and reports the asset `name` when that gives nothing.
+    template <class Cache, class Load>
+    const auto& cached(Cache& cache, const typename Cache::key_type& key, const std::string& name, Load load);
+
+    AssetFolder& folder_;
+    SdlRenderer& renderer_;
+    std::map<std::string, std::shared_ptr<const engine::Texture>> pictures_;
+    std::map<std::string, std::shared_ptr<const engine::ParticleDesign>> particles_;
+    std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+};
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/sdl_renderer.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using engine::Blend;
+using engine::kWindowSize;
+using engine::Rect;
+using engine::Vec2;
+using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr int kLargestFrame = 8192;
+
+struct SdlTexture : engine::Texture {
+    TextureHandle handle;
+};
+
+SDL_Texture* handleOf(const engine::Texture* texture) {
+    return texture != nullptr ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
+}
+
+SDL_BlendMode modeOf(Blend blend) {
+    if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
+    const SDL_BlendFactor source = blend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
+    const SDL_BlendFactor behind = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, behind, SDL_BLENDOPERATION_ADD, source, behind,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color* rowOf(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<SDL_Color*>(static_cast<char*>(surface.pixels) +
+                                        static_cast<ptrdiff_t>(y) * surface.pitch);
+}
+
+struct Coverage {
+    SDL_Rect ink{};
+    bool opaque = true;
+};
+
+Coverage premultiply(SDL_Surface& surface) {
+    Coverage coverage;
+    for (int y = 0; y < surface.h; ++y) {
+        SDL_Color* row = rowOf(surface, y);
+        int first = surface.w;
+        int last = -1;
+        for (int x = 0; x < surface.w; ++x) {
+            SDL_Color& pixel = row[x];
+            if (pixel.a != 0) {
+                first = std::min(first, x);
+                last = x;
+            }
+            if (pixel.a == SDL_ALPHA_OPAQUE) continue;
+            coverage.opaque = false;
+            const auto times = [alpha = pixel.a](int value) {
+                return static_cast<Uint8>((value * alpha + 127) / 255);
+            };
+            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+        }
+        // One clear pixel stays all round, for the edge to fade into when the picture is scaled.
+        const SDL_Rect rowInk{first - 1, y - 1, last - first + 3, 3};
+        if (last >= 0) SDL_UnionRect(&coverage.ink, &rowInk, &coverage.ink);
+    }
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_IntersectRect(&coverage.ink, &whole, &coverage.ink);
+    return coverage;
+}
+
+Vec2 toVec(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(const SdlWindow& window)
+    : window_(window), sdl_(window.renderer()), frameSize_(window.bestFrameSize()), area_(frameInWindow()) {}
+
+std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(Surface pixels) {
+    if (pixels && pixels->format->format != kPixelFormat) {
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kPixelFormat, 0));
+    }
+    if (!pixels) return nullptr;
+    const auto [ink, opaque] = premultiply(*pixels);
+    auto texture = std::make_shared<SdlTexture>();
+    texture->size = toVec(pixels->w, pixels->h);
+    if (SDL_RectEmpty(&ink) == SDL_TRUE) return texture;
+
+    const Vec2 corner = toVec(ink.x, pixels->h - ink.y - ink.h);
+    const Vec2 opposite = corner + toVec(ink.w, ink.h);
+    texture->ink = {corner.x, corner.y, opposite.x, opposite.y};
+    texture->opaque = opaque;
+    texture->handle.reset(SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
+    if (!texture->handle) return nullptr;
+    SDL_UpdateTexture(texture->handle.get(), nullptr, rowOf(*pixels, ink.y) + ink.x, pixels->pitch);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::makeTarget() {
+    auto texture = std::make_shared<SdlTexture>();
+    texture->size = kWindowSize;
+    texture->ink = engine::kWindow;
+    texture->handle.reset(SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                            static_cast<int>(kWindowSize.x),
+                                            static_cast<int>(kWindowSize.y)));
+    return texture;
+}
+
+void SdlRenderer::setTarget(engine::Texture* target) {
+    SDL_Texture* texture = target != nullptr ? handleOf(target) : capturing_;
+    SDL_SetRenderTarget(sdl_, texture);
+    area_ = texture != nullptr ? SDL_Rect{} : frameInWindow();
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &area_.w, &area_.h);
+}
+
+void SdlRenderer::clear() {
+    const bool isWindow = SDL_GetRenderTarget(sdl_) == capturing_;
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, isWindow ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::draw(const engine::Texture* texture, std::span<const engine::Vertex> vertices, Blend blend,
+                       const Rect& clip) {
+    const Vec2 stretch = toVec(area_.w, -area_.h) * Vec2{1 / kWindowSize.x, 1 / kWindowSize.y};
+    const auto toPixels = [&](Vec2 point) { return toVec(area_.x, area_.y + area_.h) + point * stretch; };
+
+    const Vec2 from = toPixels({clip.left, clip.top});
+    const Vec2 to = toPixels({clip.right, clip.bottom});
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Rect scissors{whole(from.x), whole(from.y), whole(to.x) - whole(from.x),
+                            whole(to.y) - whole(from.y)};
+    SDL_RenderSetClipRect(sdl_, &scissors);
+
+    vertices_.clear();
+    for (const auto& [position, tint, uv] : vertices) {
+        const Vec2 pixel = toPixels(position);
+        vertices_.push_back({{pixel.x, pixel.y},
+                             {tint.r, tint.g, tint.b, tint.a},
+                             {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
+    }
+    SDL_Texture* handle = handleOf(texture);
+    if (handle != nullptr) {
+        SDL_SetTextureBlendMode(handle, modeOf(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, modeOf(blend));
+    }
+    SDL_RenderGeometry(sdl_, handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void SdlRenderer::setFrameSize(int width, int height) {
+    if (width > 0 && height > 0)
+        frameSize_ = {std::min(width, kLargestFrame), std::min(height, kLargestFrame)};
+}
+
+SDL_Rect SdlRenderer::frameInWindow() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.window(), &size.x, &size.y);
+    return {(size.x - frameSize_.x) / 2, (size.y - frameSize_.y) / 2, frameSize_.x, frameSize_.y};
+}
+
+void SdlRenderer::present(const std::function<void()>& drawFrame) {
+    setTarget(nullptr);
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.window(), &size.x, &size.y);
+    const bool hasMargins = area_.w < size.x || area_.h < size.y;
+    if (hasMargins) clear();
+    drawFrame();
+    SDL_RenderPresent(sdl_);
+}
+
+Surface SdlRenderer::capture(const std::function<void()>& drawFrame) {
+    const auto [width, height] = frameSize_;
+    const TextureHandle texture(
+        SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat));
+    if (!texture || !pixels) return nullptr;
+    capturing_ = texture.get();
+    setTarget(nullptr);
+    drawFrame();
+    SDL_RenderReadPixels(sdl_, nullptr, kPixelFormat, pixels->pixels, pixels->pitch);
+    capturing_ = nullptr;
+    setTarget(nullptr);
+    return pixels;
+}
+
+Vec2 SdlRenderer::toDesign(int x, int y) const {
+    const SDL_Rect frame = frameInWindow();
+    const Vec2 size = toVec(frame.w, frame.h);
+    return toVec(x - frame.x, frame.y + frame.h - y) * Vec2{kWindowSize.x / size.x, kWindowSize.y / size.y};
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/sdl_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/geometry.h"
+
+namespace platform {
+namespace {
+
+constexpr SDL_Point kDesignSize{static_cast<int>(engine::kWindowSize.x),
+                                static_cast<int>(engine::kWindowSize.y)};
+
+SDL_Point threeByFourWithin(int width, int height) {
+    const int unit = std::max(1, std::min(width / 3, height / 4));
+    return {3 * unit, 4 * unit};
+}
+
+SDL_Point openingSize() {
+    constexpr int kRoomForTitleBar = 72;
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kDesignSize;
+    return threeByFourWithin(display.w, std::min(display.h - kRoomForTitleBar, kDesignSize.y * 3 / 2));
+}
+
+/// The hints must be set before SDL's video starts. Returns the flag that starts it.
+Uint32 prepareVideo(const WindowOptions& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.name.c_str(), 0);
+    return SDL_INIT_VIDEO;
+}
+
+/// Without a display SDL quietly falls back to a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+void request(const ContextAttributes& context) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, context.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, context.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, context.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, context.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, context.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.multisampling);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) : video_(prepareVideo(options)) {
+    if (!video_.isRunning() || fellBackToNoDisplay()) {
+        throw std::runtime_error(
+            "there is no display to open a window on. Start the game from a desktop session, or set "
+            "DISPLAY.");
+    }
+    request(options.context);
+    const SDL_Point size = options.offscreen ? kDesignSize : openingSize();
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (window_) {
+        const Uint32 pacing = options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE | pacing));
+    }
+    if (!renderer_) {
+        throw std::runtime_error(std::string("cannot draw with OpenGL ES (") + SDL_GetError() +
+                                 "). Install the packages in packages.txt; ./play does that.");
+    }
+    SDL_SetWindowMinimumSize(window_.get(), kDesignSize.x / 4, kDesignSize.y / 4);
+}
+
+SDL_Point SdlWindow::bestFrameSize() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return threeByFourWithin(size.x, size.y);
+}
+
+}  // namespace platform
