@@ -1,0 +1,102 @@
+#include "app/game_application.h"
+
+#include <random>
+
+#include "app/globals.h"
+#include "app/host.h"
+#include "app/native_callbacks.h"
+#include "app/prelude.h"
+#include "app/screen.h"
+#include "app/sound.h"
+#include "app/store_keys.h"
+#include "engine/log.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<GameApplication> holder;
+
+void resetStoreForFirstRun() {
+    save(key::kUnusedPuzzle, 1);
+    save(key::kRated, false);
+    save(key::kMusicOn, true);
+    save(key::kEffectsOn, true);
+    for (int animal = 1; animal <= kAnimals; ++animal) {
+        for (int level = 1; level <= kAnimalLevels; ++level) {
+            const std::string open = key::animalLevelOpen(animal, level);
+            save(open, level == 1);
+            logDebug(numbered("Animal_%d_Level_No_%d_Value == %d", animal, level, store().getInt(open)));
+        }
+        logDebug("");
+    }
+    // Last, so that a reset that is cut short runs again instead of leaving every animal shut.
+    save(key::kFirstRunDone, 1);
+}
+
+}  // namespace
+
+platform::WindowOptions GameApplication::windowOptions() {
+    return {.name = "nightshade_refresh",
+            .title = "Glimmerwoodia",
+            .context = {
+                .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0}};
+}
+
+void GameApplication::launch(Services services) {
+    resetGlobals();
+    acceptCallbacks(true);
+    director_.emplace(std::move(services));
+    if (store().getInt(key::kFirstRunDone) != 1) resetStoreForFirstRun();
+
+    // The volumes come first, so that music that is switched off is not heard for a moment.
+    applyMusicSwitch();
+    applyEffectsSwitch();
+    director_->services().audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
+    AdmobHelper::isDataConnection();
+    director_->replaceScene(createScene(Screen::Mainscreen));
+}
+
+void GameApplication::shutDown() {
+    // A reward that came in the last moment is still saved.
+    runPostedCallbacks(*this);
+    acceptCallbacks(false);
+    director_.reset();
+}
+
+void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
+                                  const std::filesystem::path& dataFolder) {
+    platform::Machine machine(windowOptions(), assetFolder, dataFolder);
+    launch(machine.services(std::random_device()()));
+    platform::runFrameLoop(machine, *this, kFrameSeconds);
+    shutDown();
+}
+
+void GameApplication::enterBackground() {
+    director().pause();
+}
+
+void GameApplication::enterForeground() {
+    director().resume();
+    if (isMusicOn()) services().audio.resumeMusic();
+}
+
+void GameApplication::screenSizeChanged(int width, int height) {
+    services().renderer.setFrameSize(width, height);
+}
+
+void GameApplication::frame(double seconds) {
+    runPostedCallbacks(*this);
+    director().step(seconds);
+}
+
+GameApplication& appInit() {
+    logDebug("main: creating the application");
+    holder = std::make_unique<GameApplication>();
+    return *holder;
+}
+
+GameApplication& application() {
+    return *holder;
+}
+
+}  // namespace game

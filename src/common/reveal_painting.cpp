@@ -1,0 +1,33 @@
+#include "common/reveal_painting.h"
+
+namespace game {
+namespace {
+
+constexpr int kSnapshotZ = 3;
+constexpr Vec2 kBrushParking{12000, 12000};
+
+}  // namespace
+
+RevealPainting::RevealPainting(Layer& screen, const std::string& brushPicture)
+    : snapshot_(screen.add<RenderTexture>(kSnapshotZ)), brush_(brushPicture) {
+    brush_.setBlend(Blend::Erase).setPosition(kBrushParking);
+}
+
+void RevealPainting::setMask(const std::vector<const Node*>& nodes) {
+    snapshot_.clear();
+    for (const Node* node : nodes) snapshot_.stage(*node);
+    snapshot_.commit();
+}
+
+void RevealPainting::stroke(Vec2 from, Vec2 to, float brushScale) {
+    brush_.setScale(brushScale);
+    const float length = (to - from).length();
+    const auto stamps = static_cast<int>(std::ceil(length));
+    for (int stamp = 0; stamp < stamps; ++stamp) {
+        brush_.setPosition(from + (to - from) * (static_cast<float>(stamp) / length));
+        snapshot_.stage(brush_);
+    }
+    if (stamps > 0) snapshot_.commit();
+}
+
+}  // namespace game

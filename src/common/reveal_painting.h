@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/render_texture.h"
+
+namespace game {
+
+/// Painting that appears exactly where the tool has been. A snapshot of the old look is laid over the
+/// character, the screen puts the new look underneath, and strokes erase the snapshot.
+class RevealPainting {
+public:
+    /// The snapshot lies above the character layer and below the tool panel.
+    explicit RevealPainting(Layer& screen, const std::string& brushPicture = "fire.png");
+
+    /// Takes the snapshot: these nodes, back to front, as they look now.
+    void setMask(const std::vector<const Node*>& nodes);
+    /// Erases from `from` back towards `to`, a stamp to each unit, and leaves the brush on the last one.
+    void stroke(Vec2 from, Vec2 to, float brushScale);
+    /// Drops the snapshot, so that the new look shows whole.
+    void finish() { snapshot_.clear(); }
+
+    /// Never seen; its box may serve as a probe.
+    const Sprite& brush() const { return brush_; }
+
+private:
+    RenderTexture& snapshot_;
+    Sprite brush_;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/play_panel.h"
+
+namespace game {
+
+/// Not built yet: it offers only the way back.
+class Puzzle_View : public Layer {
+public:
+    Puzzle_View() { add<Setting_Playarea>(0); }
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/play_panel.h"
+
+namespace game {
+
+/// Not built yet: it offers only the way back.
+class Girl_LegSpa_LEVEL_SCREEN : public Layer {
+public:
+    Girl_LegSpa_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "scenes/spa/spa_room.h"
+
+namespace game {
+
+SpaRoom::SpaRoom(Layer& spaScreen, const SpaLayout& spaLayout, PanelGlobal& panelGlobal)
+    : screen(spaScreen),
+      layout(spaLayout),
+      background(setUpScreen(screen, layout.background)),
+      character(addCharacterLayer(screen)),
+      probe(addHitProbe(character)),
+      panelGlobal_(panelGlobal) {
+    addPlayPanel(screen, panelGlobal, {0, 850}, 1000);
+    addMoreAndRateButtons(screen, layout.moreButton, layout.rateButton);
+    AdmobHelper::SET_GAME_SCREEN_NAME(layout.analyticsName);
+}
+
+Sprite& SpaRoom::add(const std::string& picture, Vec2 position, int zOrder) const {
+    return addSprite(character, picture, position, zOrder);
+}
+
+Sprite& SpaRoom::addLather(Vec2 position, int zOrder) const {
+    Sprite& lather = add("Glimmerwoodiaface_spa_babble.png", position, zOrder);
+    lather.setOpacity(0).run(forever(scaleTo(0.5, 0.95), scaleTo(0.5, 1)));
+    return lather;
+}
+
+Sprite& SpaRoom::addShower(Vec2 parking, int zOrder) const {
+    constexpr Vec2 kGrip{0.9, 0.2};
+    constexpr Vec2 kGripToHead{-14, 140};
+    Sprite& shower = add("Glimmerwoodiaface_spa_Shower_Use.png", parking, zOrder);
+    shower.setAnchor(kGrip);
+    addParticles(shower, "shower_particle.plist", shower.size() * kGrip + kGripToHead, 1).setRotation(35);
+    return shower;
+}
+
+void SpaRoom::completeAfter(float seconds) const {
+    screen.after(seconds, [this] { ComleteView(screen, [this] { pressSettings(panelGlobal_); }); });
+}
+
+}  // namespace game

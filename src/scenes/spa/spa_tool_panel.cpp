@@ -1,0 +1,109 @@
+#include "scenes/spa/spa_tool_panel.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr int kPanelZ = 10;
+constexpr int kDisabledOpacity = 150;
+constexpr float kFlightSeconds = 0.5;
+
+ListView& addToolList(const SpaRoom& room) {
+    addSprite(room.screen, room.layout.panelPicture, {kCentre.x, 125}, kPanelZ);
+    auto& list = room.screen.add<ListView>(kPanelZ, Axis::Horizontal, Vec2{kWindowSize.x, 300},
+                                           room.layout.buttonMargin);
+    list.setPosition({0, kCentre.y - room.layout.listOffset});
+    return list;
+}
+
+}  // namespace
+
+SpaToolPanel::SpaToolPanel(const SpaRoom& room) : room_(room), list_(addToolList(room)) {
+    room.screen.onTouch({.began =
+                             [this](const Touch& touch) {
+                                 if (onFingerDown) onFingerDown(touch);
+                             },
+                         .moved = [this](const Touch& touch) { fingerMoved(touch); },
+                         .ended =
+                             [this](const Touch& touch) {
+                                 Stop_Loop_Sound();
+                                 if (onFingerUp) onFingerUp(touch);
+                             }});
+}
+
+void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools) {
+    tools_ = std::move(tools);
+    flights_.resize(tools_.size());
+    for (const SpaTool& tool : tools_) {
+        const int number = static_cast<int>(buttons_.size()) + 1;
+        buttons_.push_back(&list_.addItem(numbered(room_.layout.buttonPattern, number),
+                                          [this, number] { Main_Button_clicked(number); }));
+        parkingX_.push_back(tool.sprite->position().x);
+    }
+    MainTool_Button_Desable();
+    enable(1);
+}
+
+void SpaToolPanel::Main_Button_clicked(int tool) {
+    playEffect("tap_sound.mp3");
+    current_ = tool;
+    pulse(button(tool));
+    const SpaTool& picked = tools_[tool - 1];
+    if (picked.restPoint) fly(tool, moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut));
+    if (picked.picked) picked.picked();
+}
+
+void SpaToolPanel::fly(int tool, Action flight) {
+    // Two flights at once would add up and throw the tool out of the window.
+    Sprite& sprite = *tools_[tool - 1].sprite;
+    sprite.stop(flights_[tool - 1]);
+    flights_[tool - 1] = sprite.run(std::move(flight));
+}
+
+void SpaToolPanel::fingerMoved(const Touch& touch) {
+    room_.probe.setPosition(touch.point);
+    if (current_ == kNoTool) return;
+    const SpaTool& tool = tools_[current_ - 1];
+    if (!tool.work) return;
+    tool.sprite->stop(flights_[current_ - 1]);
+    tool.sprite->setPosition(touch.point + tool.offset);
+    room_.probe.setPosition(touch.point + tool.probeOffset);
+    tool.work(touch);
+}
+
+void SpaToolPanel::endStep(SpaCheer cheer) {
+    const int tool = dropTool();
+    sendHome(tool);
+    celebrate(cheer);
+    MainTool_Button_Desable();
+    if (tool < std::ssize(tools_)) enable(tool + 1);
+}
+
+int SpaToolPanel::dropTool() {
+    Stop_Loop_Sound();
+    return std::exchange(current_, kNoTool);
+}
+
+void SpaToolPanel::sendHome(int tool) {
+    const Vec2 home{parkingX_[tool - 1], tools_[tool - 1].sprite->position().y};
+    fly(tool, sequence(delay(0.3), moveTo(kFlightSeconds, home, Ease::BackInOut)));
+}
+
+void SpaToolPanel::celebrate(SpaCheer cheer) const {
+    room_.screen.after(cheer.wait, [this, cheer] { Particle(room_.screen, cheer.point); });
+}
+
+void SpaToolPanel::MainTool_Button_Desable() {
+    for (Button* each : buttons_) each->setEnabled(false).setOpacity(kDisabledOpacity);
+}
+
+void SpaToolPanel::enable(int tool) {
+    button(tool).setEnabled(true).setOpacity(kOpaque);
+    // A child who sees only dead buttons does not think of swiping for more.
+    constexpr float kElbowRoom = 40;
+    const Rect box = button(tool).boundingBox();
+    list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, 0.6);
+}
+
+}  // namespace game

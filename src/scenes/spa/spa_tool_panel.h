@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scroll_view.h"
+#include "scenes/spa/spa_room.h"
+
+namespace game {
+
+/// One step of a spa.
+struct SpaTool {
+    Sprite* sprite;    ///< Standing at its parking place, to whose x it returns.
+    Vec2 offset;       ///< Of the sprite from the finger.
+    Vec2 probeOffset;  ///< Of the hit probe from the finger.
+    /// The step's rule, run on every finger move once the sprite and the probe have followed.
+    std::function<void(const Touch&)> work;
+    Callback picked;  ///< Anything more that picking the tool does.
+    /// Where the sprite flies to wait for the finger; without one, `picked` brings it in.
+    std::optional<Vec2> restPoint = Vec2{700, 854};
+};
+
+/// How a step is celebrated.
+struct SpaCheer {
+    float wait = 1;
+    Vec2 point = kCentre;
+};
+
+/// The row of tool buttons along the bottom of a spa, of which only the next one is enabled. It takes the
+/// screen's touches and makes the picked tool follow the finger. Tools are numbered from 1.
+class SpaToolPanel {
+public:
+    explicit SpaToolPanel(const SpaRoom& room);
+
+    /// Builds the buttons and enables the first.
+    void Create_MainToolPanel(std::vector<SpaTool> tools);
+
+    /// The usual end of a step: silence, the tool goes home, a cheer, and on to the next button, if any.
+    void endStep(SpaCheer cheer = {});
+
+    // Its pieces, for steps that end otherwise.
+
+    /// Stops the loop sound and lets no tool work. Returns the number of the one that did.
+    int dropTool();
+    void sendHome(int tool);
+    void celebrate(SpaCheer cheer) const;
+    void MainTool_Button_Desable();
+    /// Brings the button into view too, and leaves the others as they are.
+    void enable(int tool);
+
+    int currentTool() const { return current_; }
+    /// Lets a tool work again without its button being pressed.
+    void resumeTool(int tool) { current_ = tool; }
+    Button& button(int tool) const { return *buttons_[tool - 1]; }
+
+    /// For a spa that also acts when the finger goes down or is lifted.
+    std::function<void(const Touch&)> onFingerDown, onFingerUp;
+
+private:
+    void Main_Button_clicked(int tool);
+    void fingerMoved(const Touch& touch);
+    void fly(int tool, Action flight);
+
+    const SpaRoom& room_;
+    ListView& list_;
+    std::vector<SpaTool> tools_;
+    std::vector<Button*> buttons_;
+    std::vector<float> parkingX_;
+    std::vector<TaskId> flights_;
+    int current_ = kNoTool;
+};
+
+}  // namespace game

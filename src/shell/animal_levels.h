@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// The animal world's level choice: a strip of six pages, each an animal with its three levels. The page
+/// in view is `Char_No`.
+class Level_Screen : public Layer {
+public:
+    Level_Screen();
+
+private:
+    void addPage(int animal);
+    void next_clicked() { turnPage(1); }
+    void previous_clicked() { turnPage(-1); }
+    void turnPage(int pages);
+    void slide(int pages);
+    void openLevelAt(Vec2 point);
+
+    Layer& strip_;
+    Button& next_;
+    Button& previous_;
+    std::array<std::array<Sprite*, kAnimalLevels>, kAnimals> levels_{};
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// The beauty world's sixteen levels, on a page that scrolls. None of them is ever locked.
+class LevelScreen : public Layer {
+public:
+    LevelScreen();
+
+private:
+    Node& addPage();
+    void SideItemUse(int level);
+
+    std::array<Button*, 16> tiles_{};
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// The game's title in the chosen language, or else in the system's.
+std::string languageTitlePicture();
+
+/// The popup over the title screen in which that language is chosen.
+class LanguageSelection : public Layer {
+public:
+    LanguageSelection();
+
+private:
+    void addBoard();
+    void addCloseButton();
+    void addLanguageButton(int language);
+};
+
+}  // namespace game

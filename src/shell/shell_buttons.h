@@ -1,0 +1,19 @@
+#pragma once
+
+// What the title screen, the world choice and the two level screens have in common.
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// Leads back to the title screen.
+void addHomeButton(Layer& screen, Vec2 position, int zOrder, Transition transition);
+
+/// The picture of one of three other games, drawn by lot, that asks the host for that game.
+void addOtherGameButton(Layer& screen, Vec2 position);
+
+/// The stretched background and the sparkle of the world choice and the animal pages. These two screens
+/// also leave their mark in the store on their first frame.
+void setUpWideScreen(Layer& screen, const std::string& background);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/fan_menu.h"
+
+namespace game {
+
+/// The title screen's column of buttons: both sound switches, more games and sharing.
+class Baby_setting_panel : public Layer {
+public:
+    enum Tag { Settings = 1, Effects, Music, MoreGames, Share };
+
+    Baby_setting_panel();
+
+    void panel_clicked(int tag);
+
+private:
+    FanMenu menu_;
+};
+
+}  // namespace game

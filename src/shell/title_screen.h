@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// The title screen: the three friends, the play button, and the settings.
+class Mainscreen : public Layer {
+public:
+    Mainscreen();
+
+private:
+    void IS_LANG_CHANGED();
+    void addCharacters();
+    void addPlayButton();
+    void MultiLang_clicked();
+};
+
+}  // namespace game

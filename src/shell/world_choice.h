@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/screen_setup.h"
+
+namespace game {
+
+/// The choice between the animal world, above, and the beauty world, below.
+class Main_Level_Screen : public Layer {
+public:
+    Main_Level_Screen();
+
+private:
+    void enterWorld(int world, const Sprite& picture);
+};
+
+}  // namespace game
