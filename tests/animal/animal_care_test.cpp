@@ -1,7 +1,12 @@
 #include "animal/care_player.h"
+#include "common/screen_setup.h"
 
 namespace test {
 namespace {
+
+using testing::ContainsRegex;
+using testing::Each;
+using testing::Not;
 
 constexpr int kPanda = 4;
 constexpr std::array kNames{"Monkey", "Elephant", "Tiger", "Panda", "Girraf", "Hippo"};
@@ -113,39 +118,43 @@ TEST_P(EveryAnimal, IsAlsoCuredByAimingAtTheWoundsAsTheyAreDrawn) {
 INSTANTIATE_TEST_SUITE_P(AnimalCare, EveryAnimal, testing::Range(1, 7),
                          [](const auto& each) { return kNames[each.param - 1]; });
 
-TEST(AnimalCare, LeavingWhileAToolWorksByItselfEndsItsSoundsAndOpensNothing) {
-    struct Exit {
-        int level;
-        const char* before;  ///< The step after the one that is left running.
-    };
+TEST(AnimalCare, LeavingWhileAStepPlaysOutEndsItsSoundsAndOpensNothing) {
     CarePlayer player;
     cure(player, kPanda);
-    for (const auto& [level, before] : {Exit{1, "lotion"},
-                                        {1, "germs"},
-                                        {1, "ointment"},
-                                        {1, "bandage"},
-                                        {1, "ice"},
-                                        {1, "plaster"},
-                                        {1, "scanner"},
-                                        {1, "bone1"},
-                                        {1, "bone2"},
-                                        {2, "insects"},
-                                        {2, "tube"},
-                                        {2, "lather"}}) {
-        SCOPED_TRACE(before);
-        player.openAnimalLevel(kPanda, level);
-        player.wait(1.5);
-        player.tap("Setting-Button.png");  // Open beforehand, for the quickest way out.
-        player.wait(1.5);
-        player.play(level == 1 ? CarePlayer::surgery() : CarePlayer::spa(), before);
-        player.tap("Menu-Button.png");
-        player.waitForScreen("Level_Screen");
-        EXPECT_FALSE(player.isLoopSounding());
-        EXPECT_EQ(player.count("store Animal_*"), 0);
-        player.takeEvents();
-        player.wait(12);
-        EXPECT_EQ(player.count("sound *") + player.count("loop *") + player.count("store *"), 0);
+    for (const int level : {1, 2}) {
+        const auto& steps = level == 1 ? CarePlayer::surgery() : CarePlayer::spa();
+        for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+            SCOPED_TRACE(step->name);
+            player.openAnimalLevel(kPanda, level);
+            player.play({steps.begin(), step + 1});
+            // The menu takes so long to leave that most scripts would be over, so it is cut short here.
+            game::goTo(game::Screen::Level_Screen, game::kWipe);
+            player.waitUntil([] { return engine::director().isChangingScene(); });
+            EXPECT_EQ(player.count("store Animal_*"), 0);
+            player.takeEvents();
+            player.wait(12);
+            EXPECT_EQ(player.screen(), "Level_Screen");
+            EXPECT_FALSE(player.isLoopSounding());
+            EXPECT_THAT(player.events(), Each(Not(ContainsRegex("^(sound|loop|store) "))));
+        }
     }
+}
+
+TEST(AnimalCare, TheMenuLeadsOutWhileTheBandageIsBeingWound) {
+    CarePlayer player;
+    player.openAnimalLevel(kPanda, 1);
+    player.play(CarePlayer::surgery(), "bandage");
+    player.awaitHint();
+    player.tap("Setting-Button.png");
+    const Vec2 wound = player.pickTool();
+    player.tap("Menu-Button.png");
+    player.down(wound);
+    player.wait(2.5);
+    player.move(wound + Vec2{1, 0});
+    player.waitUntil([&] { return player.isLoopSounding(); });
+    player.waitForScreen("Level_Screen");
+    EXPECT_FALSE(player.isLoopSounding());
+    EXPECT_FALSE(player.sees("Animal_Level_2_Enable.png"));
 }
 
 TEST(AnimalCare, AQuickPlayerKeepsTheToolUnderTheFingerAndSeesNoStaleHint) {
@@ -191,10 +200,8 @@ TEST(AnimalCare, WithEffectsOffAllIsSilentAndAnOpenMenuStaysOpen) {
     player.callback(game::NativeCallback::AppRated);
     player.takeEvents();
     player.openAnimalLevel(kPanda, 1);
-    player.wait(1.5);
-    player.tap("Setting-Button.png");
-    player.wait(1.5);
     player.play(CarePlayer::surgery());
+    player.tap("Setting-Button.png");
     player.wait(6);
     player.tap("Menu-Button.png");
     player.waitForScreen("Level_Screen");

@@ -129,7 +129,9 @@ void CarePlayer::catchAll(const std::string& creatures) {
     keepMoment("a");
     // Where creatures overlap the first one is caught, so going in order never misses.
     for (int creature = 1; creature <= 5; ++creature) {
-        tap(numbered(creatures, creature));
+        const std::string picture = numbered(creatures, creature);
+        waitUntil([&] { return (find(picture).centre() - find("Setting-Button.png").centre()).length() > 80; });
+        tap(picture);
         wait(0.2);
         if (creature == 3) keepMoment("b");
     }
