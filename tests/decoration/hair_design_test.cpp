@@ -1,0 +1,88 @@
+#include "support/player.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kArrow = "*_HairDesign_Arrow_*";
+
+class HairDesign : public testing::Test {
+protected:
+    HairDesign() { player.openBeautyLevel(16); }
+
+    void open(int design) {
+        player.tap(numbered("*_Level_Hair_%d.png", design));
+        player.waitForScreen("Girl_HairDesign");
+    }
+
+    void styleTheLastDesign() {
+        open(4);
+        while (player.sees(kArrow)) player.tap(kArrow);
+        player.wait(1.1);
+    }
+
+    Player player;
+};
+
+TEST_F(HairDesign, EveryTapOfEveryDesignChangesTheHairAtTheArrow) {
+    player.keepShot("Girl_HairDesign_LEVEL_SCREEN_mid");
+    for (const auto& [design, taps] : {std::pair{1, 14}, {2, 13}, {3, 13}, {4, 8}}) {
+        player.takeEvents();
+        open(design);
+        EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_Girl_HairDesign"), 1);
+        player.tap(Vec2{350, 760});  // On the hair, but beside the arrow.
+        EXPECT_TRUE(player.sees(numbered("*_Level_%d_Default_Hair.png", design)));
+
+        for (int tap = 1; tap <= taps; ++tap) {
+            player.keepShot(numbered("Girl_HairDesign_%d_%d", design, tap - 1));
+            const Seen arrow = player.find(kArrow);
+            const drive::Snapshot before = player.snapshot();
+            player.tap(arrow.centre());
+            ASSERT_TRUE(player.sees(numbered("*_Level_%d_Tap_%d.png", design, tap)));
+            EXPECT_GT(difference(before, player.snapshot(), arrow.box), 0.05) << design << ", tap " << tap;
+            if (design == 2 && tap == 7) player.keepShot("Girl_HairDesign_mid");
+            if (tap == taps) player.tap(arrow.centre());  // Where the arrow has just vanished.
+        }
+        EXPECT_FALSE(player.sees(kArrow));
+        EXPECT_EQ(player.count("sound tap_sound.mp3"), taps);
+        player.wait(1.1);
+        EXPECT_EQ(player.sees("*_Color_Panel.png"), design == 4);
+        player.keepShot(numbered("Girl_HairDesign_%d_%d", design, taps));
+        player.leave();
+        ASSERT_EQ(player.screen(), "Girl_HairDesign_LEVEL_SCREEN");
+    }
+    player.leave();
+    EXPECT_EQ(player.screen(), "LevelScreen");
+}
+
+TEST_F(HairDesign, TwoDyesMakeWayForOrnamentsThatReplaceEachOther) {
+    styleTheLastDesign();
+    player.tap("*_Button_2.png");
+    player.wait(2.1);
+    EXPECT_TRUE(player.sees("*_ExtraHair_Color.png"));
+    EXPECT_FALSE(player.sees("*_4_Hair_Color.png"));
+    player.keepShot("Girl_HairDesign_streaks");
+    player.tap("*_Button_1.png");
+    player.wait(2.1);
+    EXPECT_TRUE(player.sees("*_4_Hair_Color.png"));
+    EXPECT_FALSE(player.sees("*_Color_Panel.png"));
+    EXPECT_FALSE(player.sees("*_ClipArt_Use_*"));
+
+    for (int item = 1; item <= 5; ++item) {
+        player.tap(numbered("*_ClipArt_Panel_%d.png", item));
+        EXPECT_TRUE(player.sees(numbered("*_ClipArt_Use_%d.png", item)));
+        EXPECT_EQ(player.findAll("*_ClipArt_Use_*").size(), 1);
+        player.keepShot(numbered("Girl_HairDesign_ornament_%d", item));
+    }
+}
+
+TEST_F(HairDesign, DrummingOnADyeLeavesTheOrnamentsInTheirPlace) {
+    styleTheLastDesign();
+    for (int tap = 0; tap < 6; ++tap) player.tap("*_Button_1.png");
+    player.wait(1.1);
+    EXPECT_FALSE(player.sees("*_Color_Panel.png"));
+    player.wait(1);
+    EXPECT_NEAR(player.find("*_ClipArt_Panel_1.png").centre().x, 682, 0.1);
+}
+
+}  // namespace
+}  // namespace test
