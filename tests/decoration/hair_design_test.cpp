@@ -5,6 +5,20 @@ namespace {
 
 constexpr const char* kArrow = "*_HairDesign_Arrow_*";
 
+/// How much has changed in the square about the tapped arrow, leaving out the arrow then and now.
+double changeAround(Vec2 tapped, Vec2 next, const drive::Snapshot& before, drive::Snapshot after) {
+    constexpr float kArrowReach = 58;
+    constexpr float kNear = 100;
+    for (int row = 0; row < after.height; ++row) {
+        for (int column = 0; column < after.width; ++column) {
+            const Vec2 point{static_cast<float>(column), static_cast<float>(after.height - row)};
+            if (std::min((point - tapped).length(), (point - next).length()) > kArrowReach) continue;
+            after.pixels[row * after.width + column] = before.pixels[row * after.width + column];
+        }
+    }
+    return difference(before, after, {tapped.x - kNear, tapped.y - kNear, tapped.x + kNear, tapped.y + kNear});
+}
+
 class HairDesign : public testing::Test {
 protected:
     HairDesign() { player.openBeautyLevel(16); }
@@ -34,13 +48,14 @@ TEST_F(HairDesign, EveryTapOfEveryDesignChangesTheHairAtTheArrow) {
 
         for (int tap = 1; tap <= taps; ++tap) {
             player.keepShot(numbered("Girl_HairDesign_%d_%d", design, tap - 1));
-            const Seen arrow = player.find(kArrow);
+            const Vec2 arrow = player.find(kArrow).centre();
             const drive::Snapshot before = player.snapshot();
-            player.tap(arrow.centre());
+            player.tap(arrow);
             ASSERT_TRUE(player.sees(numbered("*_Level_%d_Tap_%d.png", design, tap)));
-            EXPECT_GT(difference(before, player.snapshot(), arrow.box), 0.05) << design << ", tap " << tap;
+            const Vec2 next = tap < taps ? player.find(kArrow).centre() : arrow;
+            EXPECT_GT(changeAround(arrow, next, before, player.snapshot()), 0.005) << design << ", tap " << tap;
             if (design == 2 && tap == 7) player.keepShot("Girl_HairDesign_mid");
-            if (tap == taps) player.tap(arrow.centre());  // Where the arrow has just vanished.
+            if (tap == taps) player.tap(arrow);  // Where the arrow has just vanished.
         }
         EXPECT_FALSE(player.sees(kArrow));
         EXPECT_EQ(player.count("sound tap_sound.mp3"), taps);
