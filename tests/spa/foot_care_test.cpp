@@ -24,19 +24,21 @@ public:
 
     bool isDone() const {
         const auto buttons = findAll("GlimmerwoodiaFoot_Spa_TOOL_*");
-        return seesCompletion() || std::ranges::any_of(buttons, [](const Seen& seen) { return seen.enabled == true; });
+        return seesCompletion() ||
+               std::ranges::any_of(buttons, [](const Seen& seen) { return seen.enabled == true; });
     }
 
     /// Lets the marker settle, then brings the tool's working end, which is `reach` from the finger, to it.
-    void goToHint(Vec2 reach = {}) {
+    Vec2 goToHint(Vec2 reach = {}) {
         wait(0.6);
-        slideTo(find(kHint).centre() - reach, 60);
+        const Vec2 spot = find(kHint).centre() - reach;
+        slideTo(spot, 60);
+        return spot;
     }
 
     /// Wiggles the finger on the marker for long enough to rub anything away.
     void rubAtHint(Vec2 reach = {}) {
-        goToHint(reach);
-        const Vec2 spot = find(kHint).centre() - reach;
+        const Vec2 spot = goToHint(reach);
         for (int i = 0; i < 54; ++i) move(spot + Vec2{i % 2 == 0 ? 4.0F : -4.0F, 0});
     }
 
@@ -73,7 +75,7 @@ public:
         tap(numbered(kButtons, tool));
         down(kRestPoint);
         slideTo(kFeet, 80);
-        if (tool == 13) rubAtHint();  // The fish wait for the marker.
+        if (tool == 13) goToHint();  // The fish wait for the marker.
         up();
     }
 };
@@ -108,7 +110,8 @@ void mendTheHurts(FootCarer& player) {
     EXPECT_FALSE(player.sees("*_Chiro.png") || player.sees("*Aid_*") || player.sees("*_Watch_*"));
 
     player.treat(4, [&] {
-        for (const Seen& pimple : player.findAll("*_Char_Pimple.png")) player.slideTo(pimple.centre() + Vec2{60, 80});
+        for (const Seen& pimple : player.findAll("*_Char_Pimple.png"))
+            player.slideTo(pimple.centre() + Vec2{60, 80});
     });
     EXPECT_EQ(player.count("sound tube.mp3"), 4);
     EXPECT_FALSE(player.sees("*_Pimple_Tube.png"));
@@ -190,7 +193,8 @@ TEST(FootCare, AScribblerFinishesInSilenceAndLeavesNoToolLyingAbout) {
     player.wait(6);
     EXPECT_TRUE(player.seesCompletion());
     EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
-    for (const char* tool : {"*_Remover*", "*_cutter_*", "*_shower.png", "*_Vinegar_*", "*_Solt_*", "*_USE.png", kHint}) {
+    for (const char* tool :
+         {"*_Remover*", "*_cutter_*", "*_shower.png", "*_Vinegar_*", "*_Solt_*", "*_USE.png", kHint}) {
         EXPECT_FALSE(player.sees(tool)) << tool;
     }
 }
@@ -232,8 +236,9 @@ TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {
     EXPECT_EQ(player.count("sound tap_button_TABLE.mp3"), 0) << "half-used cotton stays in the tongs";
     EXPECT_LT(player.findAll("*_Chiro_blood.png").front().opacity, 255);
 
+    player.takeEvents();
     player.drag({kTray, scrape});
-    EXPECT_EQ(player.count("loop rubbing.mp3"), 2);
+    EXPECT_EQ(player.count("loop rubbing.mp3"), 1);
     player.leave();
     EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
     EXPECT_FALSE(player.isLoopSounding());

@@ -39,20 +39,25 @@ std::vector<SpaTool> FootSpa::createTools() {
     const auto next = [&](const std::string& picture, SpaTool tool) {
         const auto number = static_cast<Tool>(tools.size() + 1);
         const int zOrder = number <= BandAids ? kOverlayZ : kToolZ;
-        tool.sprite = toolSprites_.emplace_back(&room_.add("GlimmerwoodiaFoot_Spa_" + picture, kParking, zOrder));
+        tool.sprite =
+            toolSprites_.emplace_back(&room_.add("GlimmerwoodiaFoot_Spa_" + picture, kParking, zOrder));
         tool.picked = [this, number] { prepare(number); };
         tools.push_back(std::move(tool));
     };
-    const auto does = [this](void (FootSpa::*step)()) { return [this, step](const Touch&) { (this->*step)(); }; };
+    const auto does = [this](void (FootSpa::*step)()) {
+        return [this, step](const Touch&) { (this->*step)(); };
+    };
 
     next("TOOL_1.png", {.work = does(&FootSpa::pullGlass)});
     next("Blood_Rubber.png", {.work = does(&FootSpa::useCotton)});
     next("BanAid_1.png", {.work = does(&FootSpa::stickBandAids)});
     next("Tube_USE.png", {.probeOffset = {-60, -80}, .work = does(&FootSpa::creamPimples)});
     next("Vadhiya_Remover.png", {.work = [this](const Touch& touch) { rubWarts(touch.point); }});
-    next("Dhimchu_Remover_1.png", {.offset = {-45, 35}, .probeOffset = {-55, 65}, .work = does(&FootSpa::shrinkBumps)});
+    next("Dhimchu_Remover_1.png",
+         {.offset = {-45, 35}, .probeOffset = {-55, 65}, .work = does(&FootSpa::shrinkBumps)});
     next("NailString_Remover.png", {.offset = {20, 40}, .work = does(&FootSpa::fileNails)});
-    next("Nail_cutter_OPEN.png", {.offset = {0, 30}, .probeOffset = {0, 80}, .work = does(&FootSpa::cutNails)});
+    next("Nail_cutter_OPEN.png",
+         {.offset = {0, 30}, .probeOffset = {0, 80}, .work = does(&FootSpa::cutNails)});
     next("TOOL_9.png", {.work = does(&FootSpa::placeBowl)});
     next("shower.png", {.offset = {-100, 0}, .probeOffset = {-100, 0}, .work = does(&FootSpa::fillBowl)});
     next("Vinegar_1.png", {.work = does(&FootSpa::pourVinegar)});
@@ -60,7 +65,8 @@ std::vector<SpaTool> FootSpa::createTools() {
     next("TOOL_13.png", {.work = does(&FootSpa::releaseFish)});
     next("Towel_USE.png", {.work = does(&FootSpa::dry)});
 
-    sprite(BumpRemover).run(forever(animate(series("GlimmerwoodiaFoot_Spa_Dhimchu_Remover_%d.png", 1, 6), 0.1)));
+    sprite(BumpRemover)
+        .run(forever(animate(series("GlimmerwoodiaFoot_Spa_Dhimchu_Remover_%d.png", 1, 6), 0.1)));
     stain_ = &room_.add("GlimmerwoodiaFoot_Spa_RU_BLOOD.png", kParking, kOverlayZ);
     stain_->setOpacity(0);
     return tools;

@@ -8,9 +8,20 @@ namespace {
 constexpr Vec2 kBodyPlace{384, 720};
 constexpr Vec2 kBowlFoot{377.5, 387};
 constexpr Vec2 kFishBowlFoot{385.5, 401.5};
+/// The glass lies over the toenails, and the fish over the glass, whose tint would dull them.
+constexpr int kGlassZ = 2;
+constexpr int kFishZ = 3;
 constexpr std::array<Vec2, 10> kFishNoses{{
-    {214, 614.5}, {405.5, 595}, {217.5, 556}, {552, 617}, {264.5, 502},
-    {511, 506.5}, {331.5, 577}, {428, 470.5}, {401.5, 514}, {402.5, 543.5},
+    {214, 614.5},
+    {405.5, 595},
+    {217.5, 556},
+    {552, 617},
+    {264.5, 502},
+    {511, 506.5},
+    {331.5, 577},
+    {428, 470.5},
+    {401.5, 514},
+    {402.5, 543.5},
 }};
 
 /// Unseen until it grows from its foot.
@@ -41,13 +52,13 @@ void FootSpa::createFeetAndBaths() {
     bowlWater_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Char_Bowl_Water.png", {380, 515});
 
     for (size_t i = 0; i < kFishNoses.size(); ++i) {
-        // They swim in front of the toenails. Every other one turns round as it appears.
-        Sprite& fish = room_.add("GlimmerwoodiaFoot_Spa_Char_Fish.png", kFishNoses[i], 2);
+        // Every other one turns round as it appears.
+        Sprite& fish = room_.add("GlimmerwoodiaFoot_Spa_Char_Fish.png", kFishNoses[i], kFishZ);
         fish.setAnchor({1, 0.5}).setScale({i % 2 == 0 ? 0.0F : -1.0F, 0});
         fish.run(forever(rotateTo(0.3, 15), rotateTo(0.3, -15)));
         fishBath_.push_back(&fish);
     }
-    fishBath_.push_back(addBathPart(room_, "GlimmerwoodiaFoot_Spa_Fish_Bowl.png", kFishBowlFoot, kToolZ));
+    fishBath_.push_back(addBathPart(room_, "GlimmerwoodiaFoot_Spa_Fish_Bowl.png", kFishBowlFoot, kGlassZ));
     bowlRim_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Water_Bowl_UpperPart.png", kBowlFoot, kToolZ);
 }
 
@@ -91,7 +102,8 @@ void FootSpa::pourSalt() {
     if (!Probe_Meets(jar, *hint_)) return;
     endStep(3);
     Start_Loop_Sound("flour_add.mp3");
-    jar.run(sequence(pourFrom({480.5, 750.5}, "GlimmerwoodiaFoot_Spa_Solt_%d.png", 21), moveTo(0.5, {1500, 734.5})));
+    jar.run(sequence(pourFrom({480.5, 750.5}, "GlimmerwoodiaFoot_Spa_Solt_%d.png", 21),
+                     moveTo(0.5, {1500, 734.5})));
     wetSkin_->run(sequence(delay(3), fadeIn(1), call([this] { skinIsWet_ = true; })));
     for (Sprite* part : {bowl_, bowlRim_, bowlWater_}) part->run(soakAndSink(kBowlFoot.x));
 }

@@ -49,7 +49,8 @@ void FootSpa::createHurts() {
     for (size_t i = 0; i < kHurts.size(); ++i) {
         const Hurts& at = kHurts[i];
         cuts_.push_back(&room_.add("GlimmerwoodiaFoot_Spa_Char_Chiro.png", at.cut));
-        scrapes_.emplace_back(&room_.add("GlimmerwoodiaFoot_Spa_Char_Chiro_blood.png", at.cut))->setScale(1.5);
+        scrapes_.emplace_back(&room_.add("GlimmerwoodiaFoot_Spa_Char_Chiro_blood.png", at.cut))
+            ->setScale(1.5);
         glass_.push_back(&addGlass(room_, i, at.glass, 1));
         bumps_.push_back(&room_.add("GlimmerwoodiaFoot_Spa_Char_Dhimchu_1.png", at.bump));
         pimples_.add(room_.add("GlimmerwoodiaFoot_Spa_Char_Pimple.png", at.pimple));
@@ -154,7 +155,8 @@ void FootSpa::stickBandAids() {
     sendAway(sprite(BandAids), 0.5);
     showTimePassing(1);
     const auto peeling = series("GlimmerwoodiaFoot_Spa_BanAid_%d.png", 1, 11);
-    for (Sprite* bandAid : bandAids_.all()) bandAid->run(sequence(delay(4.5), animate(peeling, 0.1), fadeOut(1)));
+    for (Sprite* bandAid : bandAids_.all())
+        bandAid->run(sequence(delay(4.5), animate(peeling, 0.1), fadeOut(1)));
 }
 
 void FootSpa::creamPimples() {
