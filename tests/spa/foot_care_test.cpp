@@ -50,16 +50,14 @@ public:
         EXPECT_FALSE(isDone());
         down(kRestPoint);
         work();
-        keepShot(numbered("FootSpa_%d_a", tool));
-        wait(2.2);
-        keepShot(numbered("FootSpa_%d_b", tool));
-        wait(4.8);
+        keepShot(numbered("FootSpa_%d_working", tool));
+        wait(7);
         EXPECT_FALSE(isLoopSounding()) << "though the finger is still down";
         up();
         if (!isDone()) throw std::runtime_error(numbered("tool %d did not finish", tool));
         EXPECT_GE(count("particles *"), 1);
         EXPECT_FALSE(sees(kHint));
-        keepShot(numbered("FootSpa_%d_c", tool));
+        keepShot(numbered("FootSpa_%d", tool));
     }
 
     void scribbleThrough(int first, int last) {
@@ -135,10 +133,9 @@ void trimTheNails(FootCarer& player) {
     const auto bothFeet = [&](Vec2 reach, double secondsEach) {
         for (int foot = 0; foot < 2; ++foot) {
             player.goToHint(reach);
-            player.wait(2.6);
-            player.keepShot(numbered("FootSpa_nails_%d_%d", static_cast<int>(secondsEach), foot));
+            player.wait(3);
             EXPECT_FALSE(player.sees(kHint) || player.isDone());
-            player.wait(secondsEach - 2.6);
+            player.wait(secondsEach - 3);
         }
     };
     player.treat(7, [&] { bothFeet({0, 100}, 17); });
