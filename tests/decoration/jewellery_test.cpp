@@ -102,13 +102,18 @@ void putOn(Player& player, int category, int item) {
     player.wait(3);
 }
 
+/// From the ring decoration to the box: the same change three times is enough.
+void boxRingWithOneStone(Player& player) {
+    for (int change = 1; change <= 3; ++change) putOn(player, 1, 1);
+    player.leave();
+    openStage(player, 4, "Girl_RingBoxDecoration");
+}
+
 Wardrobe boxParts() {
     Wardrobe box{.open =
                      [](Player& player) {
                          ringParts(1).open(player);
-                         for (int change = 1; change <= 3; ++change) putOn(player, 1, 1);
-                         player.leave();
-                         openStage(player, 4, "Girl_RingBoxDecoration");
+boxRingWithOneStone(player);
                      },
                  .lastCategory = 4,
                  .items = 4,
@@ -191,7 +196,12 @@ TEST_P(Ring, IsMadeStageByStageAndEndsInItsBox) {
     openStage(player, 4, "Girl_RingBoxDecoration");
     player.leave();
     player.leave();
-    chooseRing(player, ring);  // A new visit starts at the first stage.
+
+    // A new visit starts at the first stage, and the next ring takes nothing over from this one.
+    ringParts(3 - ring).open(player);
+    boxRingWithOneStone(player);
+    EXPECT_TRUE(player.sees(numbered("*_RingDecoration_Use_Item_3_%d_1.png", 3 - ring)));
+    EXPECT_FALSE(player.wears(2, 3));
 }
 
 TEST_P(Ring, ComesFurtherOutOfTheBarWithEachOfSixStrikes) {

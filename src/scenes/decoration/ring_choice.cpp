@@ -3,6 +3,16 @@
 #include "scenes/decoration/jewellery.h"
 
 namespace game {
+namespace {
+
+void beginRing(int ring) {
+    Girl_RingChoose_No = ring;
+    Girl_RingMakerView_Level_No = CutGoldBar;
+    // Or the box would show the last ring's stones and metal wherever this one gets none.
+    Girl_RingDecoration_MainDiamond_No = Girl_RingDecoration_SubDiamond_No = Girl_RingDecoration_RingColor_No = 0;
+}
+
+}  // namespace
 
 Girl_Ring_Maker_RingChoose::Girl_Ring_Maker_RingChoose() {
     setUpRingStage(*this, Setting_Girl_Ring_Maker_RingChoose, "GlimmerwoodiaGirl_Ring_Maker_RingSelect_Bg.jpg");
@@ -15,8 +25,7 @@ Girl_Ring_Maker_RingChoose::Girl_Ring_Maker_RingChoose() {
     onTouchDown(*this, [this, rings](Vec2 point) {
         for (const Node* ring : rings) {
             if (!ring->boundingBox().contains(point)) continue;
-            Girl_RingChoose_No = ring->tag();
-            Girl_RingMakerView_Level_No = CutGoldBar;
+            beginRing(ring->tag());
             silentCelebration(*this, ring->position());
             goTo(Screen::Girl_Ring_Maker_GoldBarCut, kFade);
         }
