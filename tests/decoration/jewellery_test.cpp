@@ -113,7 +113,7 @@ Wardrobe boxParts() {
     Wardrobe box{.open =
                      [](Player& player) {
                          ringParts(1).open(player);
-boxRingWithOneStone(player);
+                         boxRingWithOneStone(player);
                      },
                  .lastCategory = 4,
                  .items = 4,
@@ -124,7 +124,8 @@ boxRingWithOneStone(player);
                  .wornInstead = {{4, "*_RingBoxDecoration_Use_Item_%d_*_%d.png"}},
                  .lockKey = "GlimmerwoodiaGirl_RingBoxDecoration_Item_lock[%d][%d]"};
     // The ring decoration still counts as open, at its first category.
-    for (int item = 1; item <= 10; ++item) box.alsoRewarded.push_back(numbered(ringParts(1).lockKey, 1, item));
+    for (int item = 1; item <= 10; ++item)
+        box.alsoRewarded.push_back(numbered(ringParts(1).lockKey, 1, item));
     return box;
 }
 

@@ -23,7 +23,8 @@ constexpr float kStrikeSeconds = 1.2;
 
 Girl_Ring_Maker_GoldBarCut::Girl_Ring_Maker_GoldBarCut() {
     defaultToFirst(Girl_RingChoose_No);
-    setUpRingStage(*this, Setting_Girl_Ring_Maker_GoldBarCut, "GlimmerwoodiaGirl_Ring_Maker_GoldBarCut_Bg.jpg");
+    setUpRingStage(*this, Setting_Girl_Ring_Maker_GoldBarCut,
+                   "GlimmerwoodiaGirl_Ring_Maker_GoldBarCut_Bg.jpg");
 
     ring_ = &addSprite(*this, ringPicture(), fromCentre(0, -150));
     bar_ = &addSprite(*this, numbered(kBar, 1), kCentre);

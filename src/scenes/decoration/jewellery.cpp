@@ -30,9 +30,9 @@ std::string ringPicture() {
 }
 
 std::string ringPartPicture(int part, int item) {
-    return part == RingColor
-               ? numbered("GlimmerwoodiaGirl_RingDecoration_Use_Item_%d_%d_%d.png", part, Girl_RingChoose_No, item)
-               : numbered("GlimmerwoodiaGirl_RingDecoration_Use_Item_%d_%d.png", part, item);
+    return part == RingColor ? numbered("GlimmerwoodiaGirl_RingDecoration_Use_Item_%d_%d_%d.png", part,
+                                        Girl_RingChoose_No, item)
+                             : numbered("GlimmerwoodiaGirl_RingDecoration_Use_Item_%d_%d.png", part, item);
 }
 
 }  // namespace game

@@ -29,12 +29,13 @@ std::string ringPartPicture(int part, int item);
 inline constexpr const char* kTrayPicture = "GlimmerwoodiaGirl_ClipArt_Panel.png";
 
 constexpr DecorationList bottomTray(float margin, int zOrder) {
-    return {.axis = Axis::Horizontal,
-            .position = {0, -48},
-            .size = {768, 300},
-            .margin = margin,
-            .zOrder = zOrder,
-            .backdrop = {.picture = kTrayPicture, .position = {384, 100}, .scale = {1, 1.65}, .rotation = 90}};
+    return {
+        .axis = Axis::Horizontal,
+        .position = {0, -48},
+        .size = {768, 300},
+        .margin = margin,
+        .zOrder = zOrder,
+        .backdrop = {.picture = kTrayPicture, .position = {384, 100}, .scale = {1, 1.65}, .rotation = 90}};
 }
 
 constexpr DecorationList rightTray(float left) {

@@ -29,7 +29,8 @@ DecorationTable tableFor(int design) {
         .items = 6,
         .categoryButton = "GlimmerwoodiaGirl_NecklessDesign_Button_%d.png",
         .itemButton = itemPattern("GlimmerwoodiaGirl_NecklessDesign_Panel_Item_%d_%d.png"),
-        .slotArt = itemPattern(numbered("GlimmerwoodiaGirl_NecklessDesign_Level_%d", design) + "_Use_Item_%d_%d.png"),
+        .slotArt = itemPattern(numbered("GlimmerwoodiaGirl_NecklessDesign_Level_%d", design) +
+                               "_Use_Item_%d_%d.png"),
         .lockKey = [design](int category, int item) { return key::necklaceItem(design, category, item); },
         .hasLock = lockedIfEven,
         .categoryList = kLeftTray,

@@ -57,7 +57,10 @@ DecorationTable Girl_RingBoxDecoration::table() {
         .itemList = rightTray(640),
         .categoriesShrinkForBanner = true,
         .flyingCopy = false,
-        .applied = [this](int category, int item) { if (category == Box) changeBox(item); },
+        .applied =
+            [this](int category, int item) {
+                if (category == Box) changeBox(item);
+            },
     };
 }
 
