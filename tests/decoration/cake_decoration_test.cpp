@@ -31,7 +31,8 @@ protected:
         const std::string prefix = "GlimmerwoodiaCakeDecoration_";
         Names names;
         for (const Seen& seen : player.findAll(prefix + "*.png")) {
-            const std::string name = seen.picture.substr(prefix.size(), seen.picture.find('.') - prefix.size());
+            const std::string name =
+                seen.picture.substr(prefix.size(), seen.picture.find('.') - prefix.size());
             if (std::isdigit(name.back()) != 0) names.push_back(name);
         }
         return names;

@@ -16,7 +16,8 @@ double changeAround(Vec2 tapped, Vec2 next, const drive::Snapshot& before, drive
             after.pixels[row * after.width + column] = before.pixels[row * after.width + column];
         }
     }
-    return difference(before, after, {tapped.x - kNear, tapped.y - kNear, tapped.x + kNear, tapped.y + kNear});
+    return difference(before, after,
+                      {tapped.x - kNear, tapped.y - kNear, tapped.x + kNear, tapped.y + kNear});
 }
 
 class HairDesign : public testing::Test {
@@ -53,7 +54,8 @@ TEST_F(HairDesign, EveryTapOfEveryDesignChangesTheHairAtTheArrow) {
             player.tap(arrow);
             ASSERT_TRUE(player.sees(numbered("*_Level_%d_Tap_%d.png", design, tap)));
             const Vec2 next = tap < taps ? player.find(kArrow).centre() : arrow;
-            EXPECT_GT(changeAround(arrow, next, before, player.snapshot()), 0.005) << design << ", tap " << tap;
+            EXPECT_GT(changeAround(arrow, next, before, player.snapshot()), 0.005)
+                << design << ", tap " << tap;
             if (design == 2 && tap == 7) player.keepShot("Girl_HairDesign_mid");
             if (tap == taps) player.tap(arrow);  // Where the arrow has just vanished.
         }

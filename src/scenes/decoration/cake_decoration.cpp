@@ -99,7 +99,7 @@ void CakeDecoration::putOn(Kind kind, int item) {
     onPlate_[kind]->setPicture(pictureOf(kind, item) + ".png").setVisible(true);
     if (kind != Cake) return;
     cake_ = item;
-    for (int cream = 1; Sprite* choice : choices_[Cream]) {
+    for (int cream = 1; Sprite * choice : choices_[Cream]) {
         choice->setPicture(pictureOf(Cream, cream++) + "_panel.png");
     }
 }

@@ -59,8 +59,9 @@ constexpr const char* kClipArt = "GlimmerwoodiaGirl_HairDesign_ClipArt_Use_%d.pn
 }  // namespace
 
 int Girl_HairDesign::Rack::buttonAt(Vec2 point) const {
-    const auto hit = std::ranges::find_if(
-        buttons, [&](const Sprite* button) { return button->boundingBox().contains(point - node->position()); });
+    const auto hit = std::ranges::find_if(buttons, [&](const Sprite* button) {
+        return button->boundingBox().contains(point - node->position());
+    });
     return hit == buttons.end() ? 0 : static_cast<int>(hit - buttons.begin()) + 1;
 }
 
@@ -77,9 +78,11 @@ Girl_HairDesign::Girl_HairDesign() : design_(std::max(Girl_HairDesign_Level_No, 
     setUpScreen(*this, "GlimmerwoodiaGirl_HairDesign_bg.jpg");
     addSprite(*this, "GlimmerwoodiaGirl_HairDesign_Char.png", kGirl);
     addSprite(*this, "GlimmerwoodiaGirl_HairDesign_Panel.png", {kCentre.x, 50}, kButtonZ);
-    hair_ = &addSprite(*this, numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_Default_Hair.png", design_), kGirl);
-    streaks_ = &addSprite(*this, numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_ExtraHair_Color.png", design_),
-                          fromCentre(-31, -77), kOverHairZ);
+    hair_ =
+        &addSprite(*this, numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_Default_Hair.png", design_), kGirl);
+    streaks_ =
+        &addSprite(*this, numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_ExtraHair_Color.png", design_),
+                   fromCentre(-31, -77), kOverHairZ);
     streaks_->setVisible(false);
     arrow_ = &addSprite(*this, kLeft, kCentre, kButtonZ);
     placeArrow();
@@ -94,7 +97,8 @@ void Girl_HairDesign::Create_Color() {
     addSprite(rack, "GlimmerwoodiaGirl_HairDesign_Color_Panel.png", {0, 106}).setScale({1, 1.3});
     colours_.node = &rack;
     for (int number = 1; const Vec2 place : kColourButtons) {
-        const auto picture = numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_Button_%d.png", design_, number++);
+        const auto picture =
+            numbered("GlimmerwoodiaGirl_HairDesign_Level_%d_Button_%d.png", design_, number++);
         colours_.buttons.push_back(&addSprite(rack, picture, place));
     }
 }
