@@ -40,7 +40,7 @@ void FaceSpa::addTargets() {
     for (const Vec2 spot : face::kLatherSpots) {
         bubbles_.add(room_.addLather(spot, 3));
         creamDabs_.push_back(&room_.add(kCream, spot, 3));
-        creamDabs_.back()->setScale(0.45).setOpacity(0);
+        creamDabs_.back()->setScale(0.55).setOpacity(0);
     }
     cheeks_.add(room_.add(kCream, {282.2, 625.8})).setFlippedX(true).setVisible(false);
     cheeks_.add(room_.add(kCream, {487.8, 625.8})).setVisible(false);
