@@ -39,7 +39,7 @@ TEST_P(RevealPainting, OneJerkLeavesAnUnbrokenSoftTrailUnderTheTip) {
     player.move(stroke.to - stroke.tip);
     player.keepShot(std::string("Painting_") + stroke.name + (banner < 1 ? "_banner" : ""));
     player.up();
-    player.drag({{384, 330}, {384, 329}});  // Takes the tool out of the way.
+    player.drag({{384, 980}, {384, 981}});  // Takes the tool out of the way.
     const drive::Snapshot painted = player.snapshot();
 
     const auto paintAt = [&, scale = banner](Vec2 point) {
