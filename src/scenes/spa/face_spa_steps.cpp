@@ -53,7 +53,7 @@ void FaceSpa::setMask() {
     if (mask_->isVisible()) return;
     std::vector<const Node*> bareFace{heroine_, hair_};
     bareFace.insert(bareFace.end(), strayHairs_.all().begin(), strayHairs_.all().end());
-    painting_.setMask(bareFace);
+    painting_.setMask(bareFace, mask_->boundingBox());
     mask_->setVisible(true);
 }
 
@@ -71,7 +71,7 @@ void FaceSpa::paintMask(const Touch& touch) {
 void FaceSpa::choosePlates(Vec2 finger) {
     constexpr int kShowerTool = 9;
     if (!plates_.choose(finger)) return;
-    // The rack stays until the shower is picked, so that she may change her mind.
+    // The rack stays until the shower is picked, so that another design may still be tried.
     tools_.dropTool();
     tools_.celebrate({});
     tools_.MainTool_Button_Desable();
