@@ -33,6 +33,12 @@ Sprite& SpaRoom::addShower(Vec2 parking, int zOrder) const {
     return shower;
 }
 
+Sprite& SpaRoom::addCoverageMarker(Vec2 position) const {
+    Sprite& marker = add("fire.png", position, 20);
+    marker.setScale(2).setOpacity(0);
+    return marker;
+}
+
 void SpaRoom::completeAfter(float seconds) const {
     screen.after(seconds, [this] { ComleteView(screen, [this] { pressSettings(panelGlobal_); }); });
 }

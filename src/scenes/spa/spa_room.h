@@ -30,6 +30,8 @@ public:
     Sprite& addLather(Vec2 position, int zOrder) const;
     /// A hand shower, parked, with water running from its head.
     Sprite& addShower(Vec2 parking, int zOrder) const;
+    /// An unseen square that painting has to reach.
+    Sprite& addCoverageMarker(Vec2 position) const;
 
     void completeAfter(float seconds) const;
 
