@@ -44,7 +44,7 @@ void FeetSpa::Create_Character() {
         longNails_.add(room_.add(numbered("GlimmerwoodiaFeet_Spa_nail_cut_%d.png", number), toe.longNail));
         oldPolish_.push_back(&room_.add(numbered("GlimmerwoodiaFeet_Spa_nail_darty_%d.png", number), toe.oldPolish));
     }
-    for (const Vec2 spot : feet::kMarkers) markers_.add(room_.add("fire.png", spot)).setScale(2).setOpacity(0);
+    for (const Vec2 spot : feet::kMarkers) markers_.add(room_.addCoverageMarker(spot));
 
     clearWater_ = &room_.add("GlimmerwoodiaFeet_Spa_water_1_use.png", {384, 528});
     clearWater_->setOpacity(0);
