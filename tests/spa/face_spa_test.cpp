@@ -37,11 +37,14 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_FaceSpa"), 1);
     player.keepShot("FaceSpa_0");
 
-    player.playStep(1, [&] { sweepFace(player); }, kFace);
+    player.playStep(
+        1, [&] { sweepFace(player); }, kFace);
     EXPECT_EQ(player.findAll(kLather).size(), 16);
-    player.playStep(2, [&] { player.visit(kLather); }, kFace);
+    player.playStep(
+        2, [&] { player.visit(kLather); }, kFace);
     EXPECT_FALSE(player.sees(kLather));
-    player.playStep(3, [&] { sweepFace(player); }, kFace);
+    player.playStep(
+        3, [&] { sweepFace(player); }, kFace);
     EXPECT_FALSE(player.sees("*_dirty.png"));
 
     player.pick(4);
@@ -52,11 +55,26 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees("WaterDrops.png")) << "they run down and dry by themselves";
 
     constexpr Rect kOnePimple{268, 587, 288, 607};
-    player.playStep(5, [&] { player.visit("Pimpal.png", {-110, 20}); }, kOnePimple);
+    player.playStep(
+        5,
+        [&] {
+            player.visit("Pimpal.png", {-110, 20});
+        },
+        kOnePimple);
     EXPECT_EQ(player.count("sound Tap sound.mp3"), 5);
-    player.playStep(6, [&] { player.visit("Pimpal.png", {-20, 45}); }, kOnePimple);
+    player.playStep(
+        6,
+        [&] {
+            player.visit("Pimpal.png", {-20, 45});
+        },
+        kOnePimple);
     EXPECT_FALSE(player.sees("Pimpal.png"));
-    player.playStep(7, [&] { sweepFace(player, {-40, 80}); }, kFace);
+    player.playStep(
+        7,
+        [&] {
+            sweepFace(player, {-40, 80});
+        },
+        kFace);
 
     const auto chooseCucumber = [&] {
         player.wait(2.4);
@@ -64,7 +82,12 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     };
     player.playStep(8, chooseCucumber, kFace);
     player.keepShot("FaceSpa_mid");
-    player.playStep(9, [&] { sweepFace(player, {0, 150}); }, kFace);
+    player.playStep(
+        9,
+        [&] {
+            sweepFace(player, {0, 150});
+        },
+        kFace);
     EXPECT_FALSE(player.sees(kAnyPlate) || player.sees("*_spa_mask.png"));
     EXPECT_FALSE(isShowerAtHand(player)) << "it must not fly in after a quick player has finished with it";
 
@@ -78,9 +101,11 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
 
     player.playStep(11, [&] { player.visit("*_eyebrow_use_*", {-140, 20}); }, {230, 700, 540, 760});
     EXPECT_EQ(player.count("particles eyebrow.plist"), 8);
-    player.playStep(12, [&] { sweepFace(player); }, kFace);
+    player.playStep(
+        12, [&] { sweepFace(player); }, kFace);
     EXPECT_FALSE(player.seesCompletion());
-    player.playStep(13, [&] { player.visit(kCream); }, kFace);
+    player.playStep(
+        13, [&] { player.visit(kCream); }, kFace);
     EXPECT_FALSE(player.sees(kCream));
     EXPECT_TRUE(player.seesCompletion());
 }

@@ -61,7 +61,8 @@ std::vector<SpaTool> FaceSpa::createTools() {
     Sprite* steamer = high("Glimmerwoodiaface_spa_stemaar_Use.png");
     addParticles(*steamer, "steam.plist", steamer->size() / 2, 9).setScale({0.35, 0.7});
     // On the screen's own layer, or the painting's snapshot would hide it.
-    Sprite& maskBrush = addSprite(*this, "Glimmerwoodiaface_spa_cream_brush_Use.png", kHighParking, kHighToolZ);
+    Sprite& maskBrush =
+        addSprite(*this, "Glimmerwoodiaface_spa_cream_brush_Use.png", kHighParking, kHighToolZ);
     shower_ = &room_.addShower(kLowParking, kLowToolZ);
     cheekCream_ = low(kCream);
 

@@ -3,11 +3,7 @@
 namespace game {
 
 void FaceSpa::lather() {
-    const bool done = bubbles_.treat(room_.probe, [](Sprite& bubble, size_t) {
-        Start_Loop_Sound("Bubble_playing.mp3");
-        bubble.fade(1, kOpaque);
-    });
-    if (done) tools_.endStep();
+    if (room_.lather(bubbles_)) tools_.endStep();
 }
 
 void FaceSpa::brushOffLather() {
@@ -53,7 +49,7 @@ void FaceSpa::setMask() {
     if (mask_->isVisible()) return;
     std::vector<const Node*> bareFace{heroine_, hair_};
     bareFace.insert(bareFace.end(), strayHairs_.all().begin(), strayHairs_.all().end());
-    painting_.setMask(bareFace);
+    painting_.setMask(bareFace, mask_->boundingBox());
     mask_->setVisible(true);
 }
 
@@ -71,7 +67,7 @@ void FaceSpa::paintMask(const Touch& touch) {
 void FaceSpa::choosePlates(Vec2 finger) {
     constexpr int kShowerTool = 9;
     if (!plates_.choose(finger)) return;
-    // The rack stays until the shower is picked, so that she may change her mind.
+    // The rack stays until the shower is picked, so that another design may still be tried.
     tools_.dropTool();
     tools_.celebrate({});
     tools_.MainTool_Button_Desable();

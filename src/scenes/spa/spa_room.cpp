@@ -38,6 +38,13 @@ Sprite& SpaRoom::addCoverageMarker(Vec2 position) const {
     return marker;
 }
 
+bool SpaRoom::lather(Targets& bubbles) const {
+    return bubbles.treat(probe, [](Sprite& bubble, size_t) {
+        Start_Loop_Sound("Bubble_playing.mp3");
+        bubble.fade(1, kOpaque);
+    });
+}
+
 void SpaRoom::completeAfter(float seconds) const {
     screen.after(seconds, [this] { ComleteView(screen, [this] { pressSettings(panelGlobal_); }); });
 }

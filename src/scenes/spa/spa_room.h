@@ -34,6 +34,9 @@ public:
     /// An unseen square that painting has to reach.
     Sprite& addCoverageMarker(Vec2 position) const;
 
+    /// Brings up those of the bubbles that the probe meets. Returns true at the last of them.
+    bool lather(Targets& bubbles) const;
+
     void completeAfter(float seconds) const;
 
     Layer& screen;

@@ -51,7 +51,8 @@ void SpaToolPanel::Main_Button_clicked(int tool) {
     pulse(button(tool));
     const SpaTool& picked = tools_[tool - 1];
     if (picked.restPoint) {
-        fly(tool, sequence(delay(picked.restDelay), moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut)));
+        fly(tool,
+            sequence(delay(picked.restDelay), moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut)));
     }
     if (picked.picked) picked.picked();
 }

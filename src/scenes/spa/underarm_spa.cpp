@@ -16,10 +16,20 @@ constexpr std::array<Vec2, 5> kPimples{
     {{121.4, 617.8}, {128.4, 834.5}, {615.6, 633.8}, {580.7, 812.5}, {51.6, 757.6}}};
 
 /// Each spot has a lather bubble and a water drop.
-constexpr std::array<Vec2, 14> kSpots{{
-    {207.3, 529.0}, {163.4, 601.9}, {117.4, 675.7}, {75.5, 752.6}, {55.5, 824.5}, {129.4, 836.5}, {218.3, 860.4},
-    {571.7, 821.5}, {637.6, 794.5}, {704.5, 766.6}, {702.5, 701.7}, {667.5, 645.8}, {632.6, 590.9}, {590.7, 529.0},
-}};
+constexpr std::array<Vec2, 14> kSpots{{{207.3, 529.0},
+                                       {163.4, 601.9},
+                                       {117.4, 675.7},
+                                       {75.5, 752.6},
+                                       {55.5, 824.5},
+                                       {129.4, 836.5},
+                                       {218.3, 860.4},
+                                       {571.7, 821.5},
+                                       {637.6, 794.5},
+                                       {704.5, 766.6},
+                                       {702.5, 701.7},
+                                       {667.5, 645.8},
+                                       {632.6, 590.9},
+                                       {590.7, 529.0}}};
 
 /// Coverage markers, evenly spaced from one end to the other.
 struct MarkerRow {
@@ -73,7 +83,8 @@ void UnderArms::Create_Character() {
     }
     for (const auto& [from, to, count] : kMarkerRows) {
         const Vec2 gap = (to - from) / static_cast<float>(count - 1);
-        for (int i = 0; i < count; ++i) markers_.add(room_.addCoverageMarker(from + gap * static_cast<float>(i)));
+        for (int i = 0; i < count; ++i)
+            markers_.add(room_.addCoverageMarker(from + gap * static_cast<float>(i)));
     }
 }
 
@@ -123,11 +134,7 @@ void UnderArms::trim() {
 }
 
 void UnderArms::lather() {
-    const bool done = bubbles_.treat(room_.probe, [](Sprite& bubble, size_t) {
-        Start_Loop_Sound("Bubble_playing.mp3");
-        bubble.fade(1, kOpaque);
-    });
-    if (done) tools_.endStep();
+    if (room_.lather(bubbles_)) tools_.endStep();
 }
 
 void UnderArms::rinse() {
@@ -163,7 +170,8 @@ void UnderArms::removePimples() {
 }
 
 void UnderArms::setMask() {
-    painting_.setMask({heroine_});  // Everything that lay on her has been washed off by now.
+    // Everything that lay on her has been washed off by now.
+    painting_.setMask({heroine_}, turmeric_->boundingBox());
     turmeric_->setVisible(true);
     tools_.MainTool_Button_Desable();
 }
