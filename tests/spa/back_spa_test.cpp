@@ -35,7 +35,9 @@ TEST(BackSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     player.tap(numbered(kStone, 5));
     player.wait(0.8);
     player.keepShot("BackSpa_tray");
-    const auto placeOnTray = [&] { return player.find(numbered(kStone, 5)).box.centre() - player.find("*_plat.png").box.centre(); };
+    const auto placeOnTray = [&] {
+        return player.find(numbered(kStone, 5)).box.centre() - player.find("*_plat.png").box.centre();
+    };
     const Vec2 place = placeOnTray();
     EXPECT_LT(place.length(), 40);
     player.wait(0.35);

@@ -10,12 +10,31 @@ constexpr SpaLayout kLayout{.analyticsName = "Glimmerwoodia_BackSpa",
                             .rateButton = {280, 50}};
 
 constexpr std::array<Vec2, 18> kWashSpots{{
-    {265.2, 596.9}, {353.1, 617.8}, {451.9, 624.8}, {530.8, 599.9}, {529.8, 525.0}, {518.8, 446.1},
-    {508.8, 366.2}, {495.8, 286.4}, {277.2, 515.0}, {294.2, 439.1}, {319.1, 360.3}, {332.1, 304.3},
-    {415.0, 300.4}, {421.9, 373.2}, {432.9, 450.1}, {452.9, 538.0}, {367.0, 539.0}, {364.0, 447.1},
+    {265.2, 596.9},
+    {353.1, 617.8},
+    {451.9, 624.8},
+    {530.8, 599.9},
+    {529.8, 525.0},
+    {518.8, 446.1},
+    {508.8, 366.2},
+    {495.8, 286.4},
+    {277.2, 515.0},
+    {294.2, 439.1},
+    {319.1, 360.3},
+    {332.1, 304.3},
+    {415.0, 300.4},
+    {421.9, 373.2},
+    {432.9, 450.1},
+    {452.9, 538.0},
+    {367.0, 539.0},
+    {364.0, 447.1},
 }};
 constexpr std::array<Vec2, 5> kPimples{{
-    {299.1, 537.0}, {500.8, 531.0}, {489.8, 405.2}, {374.0, 430.1}, {449.9, 330.3},
+    {299.1, 537.0},
+    {500.8, 531.0},
+    {489.8, 405.2},
+    {374.0, 430.1},
+    {449.9, 330.3},
 }};
 
 struct Stone {
@@ -39,7 +58,10 @@ constexpr SpaCheer kLateCheer{.wait = 2};
 }  // namespace
 
 BackSpa::BackSpa()
-    : room_(*this, kLayout, Setting_BackSpa), tools_(room_), wash_(room_, tools_), pimples_(room_, "Tap sound.mp3") {
+    : room_(*this, kLayout, Setting_BackSpa),
+      tools_(room_),
+      wash_(room_, tools_),
+      pimples_(room_, "Tap sound.mp3") {
     Create_Character();
     tools_.Create_MainToolPanel(createTools());
     tools_.onFingerDown = [this](const Touch& touch) { tapStone(shiftedForBanner(touch.point)); };

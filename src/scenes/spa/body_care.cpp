@@ -26,20 +26,17 @@ std::vector<SpaTool> BodyWash::createTools(std::span<const Vec2> spots, Sprite& 
         {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_soap_Use.png", {1200, 854.4}, kBodyToolZ),
          .work = [this](auto&) { lather(); }},
         {.sprite = &shower,
-         .work = [this, showerCeiling](const Touch& touch) {
-             rinse({touch.point.x, std::min(touch.point.y, showerCeiling)});
-         }},
+         .work =
+             [this, showerCeiling](const Touch& touch) {
+                 rinse({touch.point.x, std::min(touch.point.y, showerCeiling)});
+             }},
         {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_towel_Use.png", kBodyToolParking, kBodyToolZ),
          .work = [this](auto&) { dry(); }},
     };
 }
 
 void BodyWash::lather() {
-    const bool done = bubbles_.treat(room_.probe, [](Sprite& bubble, size_t) {
-        Start_Loop_Sound("Bubble_playing.mp3");
-        bubble.fade(1, kOpaque);
-    });
-    if (done) tools_.endStep();
+    if (room_.lather(bubbles_)) tools_.endStep();
 }
 
 void BodyWash::rinse(Vec2 grip) {
@@ -80,7 +77,7 @@ bool Pimples::remove() {
     return pimples_.treat(room_.probe, [this](Sprite& pimple, size_t) {
         playEffect(hitSound_);
         pimple.setVisible(false);
-        addParticles(room_.screen, "like.plist", pimple.position(), kEffectZ);
+        addBurst(room_.screen, "like.plist", pimple.position(), kEffectZ);
     });
 }
 

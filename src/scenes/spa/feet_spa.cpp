@@ -24,7 +24,8 @@ constexpr Vec2 kBrushTip{-110, -110};
 
 }  // namespace
 
-FeetSpa::FeetSpa() : room_(*this, kLayout, Setting_FeetSpa), tools_(room_), wash_(room_, tools_), painting_(*this) {
+FeetSpa::FeetSpa()
+    : room_(*this, kLayout, Setting_FeetSpa), tools_(room_), wash_(room_, tools_), painting_(*this) {
     tub_ = &addBackground(*this, "GlimmerwoodiaFeet_Spa_tab_bg_feetspa.jpg");
     tub_->setOpacity(0);
     Create_Character();
@@ -42,7 +43,8 @@ void FeetSpa::Create_Character() {
     for (const feet::Toe& toe : feet::kToes) {
         ++number;
         longNails_.add(room_.add(numbered("GlimmerwoodiaFeet_Spa_nail_cut_%d.png", number), toe.longNail));
-        oldPolish_.push_back(&room_.add(numbered("GlimmerwoodiaFeet_Spa_nail_darty_%d.png", number), toe.oldPolish));
+        oldPolish_.push_back(
+            &room_.add(numbered("GlimmerwoodiaFeet_Spa_nail_darty_%d.png", number), toe.oldPolish));
     }
     for (const Vec2 spot : feet::kMarkers) markers_.add(room_.addCoverageMarker(spot));
 
@@ -53,11 +55,13 @@ void FeetSpa::Create_Character() {
 }
 
 std::vector<SpaTool> FeetSpa::createTools() {
-    Sprite& shower = room_.addShower(kBodyToolParking, kBodyToolZ, "GlimmerwoodiaFoot_Spa_shower.png", {0.6, 0.8});
+    Sprite& shower =
+        room_.addShower(kBodyToolParking, kBodyToolZ, "GlimmerwoodiaFoot_Spa_shower.png", {0.6, 0.8});
     auto tools = wash_.createTools(feet::kWashSpots, shower, kShowerCeiling);
 
     // Tools that paint belong to the screen, where the snapshot cannot cover them.
-    Sprite& remover = addSprite(*this, "GlimmerwoodiaFeet_Spa_nailremover_Use.png", kBodyToolParking, kBodyToolZ);
+    Sprite& remover =
+        addSprite(*this, "GlimmerwoodiaFeet_Spa_nailremover_Use.png", kBodyToolParking, kBodyToolZ);
     cutter_ = &room_.add(kCutterOpen, kBodyToolParking, kBodyToolZ);
     bottle_ = &room_.add("GlimmerwoodiaFeet_Spa_bottel_use.png", kBodyToolParking, kBodyToolZ);
     pourDrop_ = &room_.add("GlimmerwoodiaFeet_Spa_drop_2_Feetspa.png", {374, 663.8}, kBodyToolZ);
@@ -68,10 +72,10 @@ std::vector<SpaTool> FeetSpa::createTools() {
                      .probeOffset = {-50, 150},
                      .work = [this](const Touch& touch) { removePolish(touch); },
                      .picked = [this] { pickRemover(); }});
-    tools.push_back({.sprite = cutter_,
-                     .offset = {-30, -50},
-                     .probeOffset = {-60, -110},
-                     .work = [this](auto&) { cutNails(); }});
+    tools.push_back(
+        {.sprite = cutter_, .offset = {-30, -50}, .probeOffset = {-60, -110}, .work = [this](auto&) {
+             cutNails();
+         }});
     tools.push_back({.sprite = bottle_, .work = [this](auto&) { pour(); }, .restPoint = Vec2{600, 854}});
     for (int colour = 1; colour <= kColours; ++colour) tools.push_back(createPolish(colour));
     return tools;
@@ -103,7 +107,7 @@ void FeetSpa::cutNails() {
         playEffect("nail cutter.mp3");
         cutter_->run(animate({kCutterOpen, kCutterShut, kCutterOpen}, 0.2));
         nail.setVisible(false);
-        addParticles(*this, "NailCut.plist", nail.position(), kEffectZ);
+        addBurst(*this, "NailCut.plist", nail.position(), kEffectZ);
     });
     if (!done) return;
     tools_.endStep();
@@ -117,7 +121,8 @@ void FeetSpa::pour() {
     tools_.dropTool();
     bottle_->run(sequence(moveTo(0.5, {464.9, 657.8}, Ease::BackInOut), delay(kPourSeconds),
                           moveTo(1, {kBodyToolParking.x, bottle_->position().y})));
-    pourDrop_->run(repeat(3, sequence(scaleTo(1, 1), moveBy(1, {0, -30}), fadeOut(0.5), scaleTo(0, 0), fadeIn(0))));
+    pourDrop_->run(
+        repeat(3, sequence(scaleTo(1, 1), moveBy(1, {0, -30}), fadeOut(0.5), scaleTo(0, 0), fadeIn(0))));
     clearWater_->fade(kPourSeconds, 0);
     tub_->fade(kPourSeconds, 0);
     scentedWater_->run(sequence(fadeIn(kPourSeconds), delay(2), fadeOut(0.5)));
@@ -128,7 +133,8 @@ void FeetSpa::pour() {
 void FeetSpa::offerColours() {
     // They work at once, for a child who will not wait, but light up only when the pour is over.
     tools_.MainTool_Button_Desable();
-    for (int colour = 0; colour < kColours; ++colour) tools_.button(kFirstColourTool + colour).setEnabled(true);
+    for (int colour = 0; colour < kColours; ++colour)
+        tools_.button(kFirstColourTool + colour).setEnabled(true);
     tools_.scrollToStartAt(kFirstColourTool);
     colourOffer_ = after(kPourSeconds, [this] { switchColourButtons(true, 1); });
 }
@@ -159,7 +165,7 @@ void FeetSpa::paint(const Touch& touch) {
 void FeetSpa::setMask(const std::string& newLook) {
     std::vector<const Node*> nodes(oldPolish_.begin(), oldPolish_.end());
     nodes.push_back(nails_);
-    painting_.setMask(nodes);
+    painting_.setMask(nodes, nails_->boundingBox());
     for (Sprite* polish : oldPolish_) polish->setVisible(false);
     nails_->setPicture(newLook).setVisible(true);
     markers_.reset();
@@ -167,13 +173,15 @@ void FeetSpa::setMask(const std::string& newLook) {
 
 bool FeetSpa::uncover(const Touch& touch, Vec2 brushOffset, float brushScale) {
     painting_.stroke(touch.point + brushOffset, touch.previous + brushOffset, brushScale);
-    const bool done = markers_.treat(room_.probe, [](Sprite&, size_t) { Start_Loop_Sound("Cream_playing.mp3"); });
+    const bool done =
+        markers_.treat(room_.probe, [](Sprite&, size_t) { Start_Loop_Sound("Cream_playing.mp3"); });
     if (done) painting_.finish();
     return done;
 }
 
 bool FeetSpa::isProbeOnANail() const {
-    return std::ranges::any_of(oldPolish_, [this](const Sprite* nail) { return Probe_Meets(room_.probe, *nail); });
+    return std::ranges::any_of(oldPolish_,
+                               [this](const Sprite* nail) { return Probe_Meets(room_.probe, *nail); });
 }
 
 void FeetSpa::switchColourButtons(bool on, float fadeSeconds) {

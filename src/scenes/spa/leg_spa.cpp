@@ -11,10 +11,20 @@ constexpr SpaLayout kLayout{.analyticsName = "Glimmerwoodia_LegSpa",
                             .rateButton = {700, 350}};
 
 constexpr std::array<Vec2, 7> kWashSpots{{
-    {170.4, 818.5}, {151.4, 733.6}, {149.4, 659.8}, {146.4, 575.9}, {233.2, 751.6}, {250.2, 678.7}, {302.1, 597.9},
+    {170.4, 818.5},
+    {151.4, 733.6},
+    {149.4, 659.8},
+    {146.4, 575.9},
+    {233.2, 751.6},
+    {250.2, 678.7},
+    {302.1, 597.9},
 }};
 constexpr std::array<Vec2, 5> kPimples{{
-    {180.3, 850.4}, {121.4, 731.6}, {150.4, 554.9}, {240.2, 742.6}, {318.1, 572.9},
+    {180.3, 850.4},
+    {121.4, 731.6},
+    {150.4, 554.9},
+    {240.2, 742.6},
+    {318.1, 572.9},
 }};
 
 constexpr int kStripZ = 2;  // Over the pimples.
@@ -23,7 +33,10 @@ constexpr float kWaxSettingSeconds = 5;
 }  // namespace
 
 LegSpa::LegSpa()
-    : room_(*this, kLayout, Setting_LegSpa), tools_(room_), wash_(room_, tools_), pimples_(room_, "click.mp3") {
+    : room_(*this, kLayout, Setting_LegSpa),
+      tools_(room_),
+      wash_(room_, tools_),
+      pimples_(room_, "click.mp3") {
     IS_LegSpa = true;
     Create_Character();
     tools_.Create_MainToolPanel(createTools());
