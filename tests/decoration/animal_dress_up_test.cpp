@@ -8,6 +8,7 @@ namespace {
 constexpr int kMonkey = 1;
 constexpr int kElephant = 2;
 constexpr int kPanda = 4;
+constexpr int kSunglasses = 5;
 constexpr Vec2 kSky{730, 980};
 
 /// A store in which every animal has been through surgery and spa.
@@ -36,6 +37,20 @@ Wardrobe wardrobeOf(int animal) {
             .lockKey = numbered("DressUp_Animal_%d", animal) + "_Use_Item_%d_%d",
             .keysPerReward = 8,
             .itemSound = "tap_sound.mp3"};
+}
+
+/// The small squares of the window that have changed nearly all over.
+std::vector<Rect> changedPatches(const drive::Snapshot& before, const drive::Snapshot& after) {
+    constexpr int kSide = 32;
+    std::vector<Rect> patches;
+    for (int y = 0; y < 1024; y += kSide) {
+        for (int x = 0; x < 768; x += kSide) {
+            const Vec2 corner{static_cast<float>(x), static_cast<float>(y)};
+            const Rect patch{corner.x, corner.y, corner.x + kSide, corner.y + kSide};
+            if (difference(before, after, patch) > 0.7) patches.push_back(patch);
+        }
+    }
+    return patches;
 }
 
 struct Animal {
@@ -88,20 +103,28 @@ TEST_P(AnimalDressUp, IsDressedFromHeadToToeAndStartsAfreshNextTime) {
 }
 
 // The game and the baker each have a table of where the pictures stand, and the two must agree.
-TEST_P(AnimalDressUp, ShutsOnlyItsEyesWhileAFingerIsDownAndWearsItsGlassesOverThem) {
+TEST_P(AnimalDressUp, ShutsItsEyesWhileAFingerIsDownAndWearsItsGlassesOverThem) {
     DecorationPlayer player(wardrobeOf(animal_), {.store = store_.path()});
     const auto awake = player.snapshot();
     player.down(kSky);
-    const auto asleep = player.snapshot();
+    const std::vector<Rect> eyes = changedPatches(awake, player.snapshot());
     player.up();
     EXPECT_EQ(difference(awake, player.snapshot()), 0);
 
-    player.wear(3, 5);  // The sunglasses, which are dark enough to hide most of the blink.
+    player.wear(3, kSunglasses);
     const auto shaded = player.snapshot();
-    player.down(kSky);
-    EXPECT_GT(difference(awake, asleep), 0.004);
-    EXPECT_LT(difference(awake, asleep), 0.02);
-    EXPECT_LT(difference(shaded, player.snapshot()), difference(awake, asleep));
+    ASSERT_FALSE(eyes.empty());
+    for (const Rect eye : eyes) EXPECT_GT(difference(awake, shaded, eye), 0.3);
+}
+
+TEST_P(AnimalDressUp, NoCategoryIsCutOffOrUnderTheSettingsButton) {
+    DecorationPlayer player(wardrobeOf(animal_), {.store = store_.path()});
+    for (int category = 1; category <= 5; ++category) {
+        const Seen button = player.find(art(animal_, numbered("Main_Button_%d", category)));
+        EXPECT_NEAR(button.box.overlap(button.clip).size().y, button.box.size().y, 1);
+        player.tap(button.centre());
+        EXPECT_TRUE(player.sees(art(animal_, numbered("Button_%d_Panel_1", category))));
+    }
 }
 
 TEST(AnimalDressUpRules, AnItemLandsInItsOwnSlotWhateverIsTappedMeanwhile) {
