@@ -65,6 +65,28 @@ TEST_F(Drawing, AStrokeErasesAnUnbrokenTrailWithoutADarkFringeAndSurvivesAResize
     EXPECT_THAT(player.snapshot().at({350, 324}), Is(0, 255, 0));
 }
 
+TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
+    std::vector<Sprite*> sprites;
+    for (const char* picture :
+         {"MainScreen_bg.jpg", "popup.png", "GlimmerwoodiaHair_Spa_spa_Hair_1.png", "black_bg.png",
+          "MainScreen_char_3.png", "Animal_5_LevelScreen.png", "GlimmerwoodiaMakeUp_MainPanel.png"}) {
+        sprites.push_back(&addSprite(layer, picture, {randomBetween(200, 500), randomBetween(300, 700)}));
+        sprites.back()->setScale(
+            {randomBetween(0.6, 1.4) * (sprites.size() % 2 == 0 ? -1.0F : 1.0F), randomBetween(0.6, 1.4)});
+    }
+    sprites[4]->setOpacity(200);
+    player.callback(game::NativeCallback::notifyScreenSizeChanged, 621, 828);
+    const auto culled = player.snapshot();
+    // A picture that is turned, however slightly, is drawn whole and hides nothing.
+    for (Sprite* sprite : sprites) sprite->setRotation(1e-6F);
+    const auto whole = player.snapshot();
+    int wrong = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) {
+        if (std::abs(whole.pixels[i].g - culled.pixels[i].g) > 12) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
     layer.add<ColourLayer>(0, kRed, 255);
     auto next = std::make_shared<Scene>("Next");

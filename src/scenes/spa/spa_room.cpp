@@ -33,6 +33,19 @@ Sprite& SpaRoom::addShower(Vec2 parking, int zOrder) const {
     return shower;
 }
 
+Sprite& SpaRoom::addCoverageMarker(Vec2 position) const {
+    Sprite& marker = add("fire.png", position, 20);
+    marker.setScale(2).setOpacity(0);
+    return marker;
+}
+
+bool SpaRoom::lather(Targets& bubbles) const {
+    return bubbles.treat(probe, [](Sprite& bubble, size_t) {
+        Start_Loop_Sound("Bubble_playing.mp3");
+        bubble.fade(1, kOpaque);
+    });
+}
+
 void SpaRoom::completeAfter(float seconds) const {
     screen.after(seconds, [this] { ComleteView(screen, [this] { pressSettings(panelGlobal_); }); });
 }

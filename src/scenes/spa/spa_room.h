@@ -30,6 +30,11 @@ public:
     Sprite& addLather(Vec2 position, int zOrder) const;
     /// A hand shower, parked, with water running from its head.
     Sprite& addShower(Vec2 parking, int zOrder) const;
+    /// An unseen square that painting has to reach.
+    Sprite& addCoverageMarker(Vec2 position) const;
+
+    /// Brings up those of the bubbles that the probe meets. Returns true at the last of them.
+    bool lather(Targets& bubbles) const;
 
     void completeAfter(float seconds) const;
 

@@ -50,7 +50,10 @@ void SpaToolPanel::Main_Button_clicked(int tool) {
     current_ = tool;
     pulse(button(tool));
     const SpaTool& picked = tools_[tool - 1];
-    if (picked.restPoint) fly(tool, moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut));
+    if (picked.restPoint) {
+        fly(tool,
+            sequence(delay(picked.restDelay), moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut)));
+    }
     if (picked.picked) picked.picked();
 }
 

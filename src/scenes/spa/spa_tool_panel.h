@@ -15,6 +15,7 @@ struct SpaTool {
     Callback picked;  ///< Anything more that picking the tool does.
     /// Where the sprite flies to wait for the finger; without one, `picked` brings it in.
     std::optional<Vec2> restPoint = Vec2{700, 854};
+    float restDelay = 0;  ///< Seconds before it sets off.
 };
 
 /// How a step is celebrated.
