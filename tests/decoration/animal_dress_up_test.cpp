@@ -65,12 +65,14 @@ protected:
     const CaredFor store_;
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    , AnimalDressUp,
-    testing::Values(Animal{1, "Monkey", "Monkey_Panda_DressUp_View"}, Animal{2, "Elephant", "Animal_DressUp_View"},
-                    Animal{3, "Tiger", "Animal_DressUp_View"}, Animal{4, "Panda", "Monkey_Panda_DressUp_View"},
-                    Animal{5, "Girraf", "Animal_DressUp_View"}, Animal{6, "Hippo", "Animal_DressUp_View"}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, AnimalDressUp,
+                         testing::Values(Animal{1, "Monkey", "Monkey_Panda_DressUp_View"},
+                                         Animal{2, "Elephant", "Animal_DressUp_View"},
+                                         Animal{3, "Tiger", "Animal_DressUp_View"},
+                                         Animal{4, "Panda", "Monkey_Panda_DressUp_View"},
+                                         Animal{5, "Girraf", "Animal_DressUp_View"},
+                                         Animal{6, "Hippo", "Animal_DressUp_View"}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_P(AnimalDressUp, EveryItemGoesOnOnceItIsFree) {
     playEveryItem(wardrobeOf(animal_), store_);
@@ -82,7 +84,8 @@ TEST_P(AnimalDressUp, IsDressedFromHeadToToeAndStartsAfreshNextTime) {
         player.keepShot(GetParam().screen + (animal_ > kElephant ? "_" + GetParam().name : "") + step);
     };
     player.waitForScreen(GetParam().screen);
-    EXPECT_EQ(player.count("host SET_GAME_ANALITICS_METHOD Critter_Haven_" + GetParam().name + "_DressUp"), 1);
+    EXPECT_EQ(player.count("host SET_GAME_ANALITICS_METHOD Critter_Haven_" + GetParam().name + "_DressUp"),
+              1);
     EXPECT_EQ(player.count(numbered("host SET_GAME_SCREEN_NAME *_AnimalDressUp_Char_No= %d", animal_)), 1);
     keepShot("_0");
 

@@ -6,7 +6,8 @@ namespace game {
 
 /// The third level of the elephant, the tiger, the giraffe and the hippo.
 class Animal_DressUp_View : public Layer {
-    AnimalDressingRoom room_{*this, {.defaultAnimal = 2, .panel = Setting_Animal_DressUp, .categoryListHeight = 750}};
+    AnimalDressingRoom room_{
+        *this, {.defaultAnimal = 2, .panel = Setting_Animal_DressUp, .categoryListHeight = 750}};
 };
 
 }  // namespace game

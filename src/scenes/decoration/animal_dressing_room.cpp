@@ -67,7 +67,8 @@ void AnimalDressingRoom::Create_Character(int animal) {
     }
     shutEyes_->setVisible(false);
     if (figure.extraLayer) {
-        extraLayer_ = &addSprite(stage_, extraArt(kStartingOutfit), kCentre + *figure.extraLayer, kExtraLayerZ);
+        extraLayer_ =
+            &addSprite(stage_, extraArt(kStartingOutfit), kCentre + *figure.extraLayer, kExtraLayerZ);
     }
 }
 
