@@ -1,0 +1,142 @@
+#include "scenes/decoration/decoration_board.h"
+
+namespace game {
+namespace {
+
+constexpr float kFlightSeconds = 0.5;
+constexpr int kFlightZ = 1000;
+constexpr float kRollSeconds = 0.5;
+
+Sprite* addBackdrop(Layer& screen, const ListBackdrop& backdrop) {
+    if (backdrop.picture == nullptr) return nullptr;
+    Sprite& sprite = addSprite(screen, backdrop.picture, backdrop.position, backdrop.zOrder);
+    sprite.setScale(backdrop.scale).setRotation(backdrop.rotation).setVisible(!backdrop.waitsForList);
+    return &sprite;
+}
+
+ListView* addList(Layer& screen, const DecorationList& layout) {
+    auto& list = screen.add<ListView>(layout.zOrder, layout.axis, layout.size, layout.margin);
+    list.setPosition(layout.position);
+    return &list;
+}
+
+}  // namespace
+
+ItemName itemPattern(std::string pattern) {
+    return
+        [pattern = std::move(pattern)](int category, int item) { return numbered(pattern, category, item); };
+}
+
+DecorationBoard::DecorationBoard(Layer& screen, Node& stage, DecorationTable table)
+    : screen_(screen), stage_(stage), table_(std::move(table)) {
+    createSlots();
+    Create_MainToolPanel();
+    Create_SubToolPanel();
+    screen_.everyFrame([this] { Lock_Open(); });
+}
+
+void DecorationBoard::createSlots() {
+    int category = table_.firstCategory;
+    for (const auto& [position, zOrder, startItem] : table_.slots) {
+        // A button without a callback: a tap on what is worn does nothing, and reaches nothing beneath.
+        Button& worn =
+            addButton(stage_, table_.slotArt(category++, std::max(startItem, 1)), position, zOrder);
+        worn.setVisible(startItem != 0);
+        slots_.push_back(&worn);
+    }
+}
+
+void DecorationBoard::Create_MainToolPanel() {
+    addBackdrop(screen_, table_.categoryList.backdrop);
+    categoryList_ = addList(screen_, table_.categoryList);
+    for (int number = 1; number < table_.firstCategory + std::ssize(slots_); ++number) {
+        Button& added = categoryList_->addItem(numbered(table_.categoryButton, number),
+                                               [this, number] { Main_Button_clicked(number); });
+        if (table_.categoriesShrinkForBanner) added.setScale({1, scale_view});
+        mainButtons_.push_back(&added);
+    }
+}
+
+void DecorationBoard::Create_SubToolPanel() {
+    itemBackdrop_ = addBackdrop(screen_, table_.itemList.backdrop);
+    itemList_ = addList(screen_, table_.itemList);
+    itemList_->setVisible(false);
+    for (int item = 1; item <= table_.items; ++item) {
+        Button& added = itemList_->addItem(table_.itemButton(table_.firstCategory, item),
+                                           [this, item] { Sub_Button_clicked(item); });
+        Sprite* badge = table_.hasLock(item) ? &addSprite(added, "lock.png", added.size() / 2, 1) : nullptr;
+        items_.push_back({.button = &added, .badge = badge});
+    }
+}
+
+void DecorationBoard::Main_Button_clicked(int number) {
+    playEffect("tap_sound.mp3");
+    table_.currentCategory = number;
+    pulse(button(number));
+    if (number < table_.firstCategory) {
+        table_.toolPicked(number);
+        return;
+    }
+    showItemsOf(number);
+    screen_.stop(roll_);
+    if (table_.itemsRollPast) {
+        itemList_->scrollToEnd(0);
+        roll_ = screen_.after(0.2, [this] { itemList_->scrollToStart(kRollSeconds); });
+    } else {
+        itemList_->scrollToStart(kRollSeconds);
+    }
+}
+
+void DecorationBoard::showItemsOf(int category) {
+    shownCategory_ = category;
+    int number = 1;
+    for (Item& item : items_) {
+        item.button->setPicture(table_.itemButton(category, number));
+        item.key = table_.lockKey(category, number++);
+        if (item.badge != nullptr)
+            item.badge->setPosition(item.button->size() / 2).setVisible(isLocked(item));
+    }
+    itemList_->arrange();
+    itemList_->setVisible(true);
+    if (itemBackdrop_ != nullptr) itemBackdrop_->setVisible(true);
+}
+
+void DecorationBoard::Sub_Button_clicked(int item) {
+    playEffect(table_.itemSound);
+    table_.lastItem = item;
+    pulse(*items_[item - 1].button);
+    if (isLocked(items_[item - 1])) {
+        AdmobHelper::hint_rewarded();
+        return;
+    }
+    // The choice is fixed here: by the time it arrives, the player may have tapped something else.
+    const int category = shownCategory_;
+    if (table_.flyingCopy) sendCopy(category, item);
+    screen_.after(table_.flyingCopy ? kFlightSeconds : 0,
+                  [this, category, item] { Change_Texture(category, item); });
+}
+
+void DecorationBoard::sendCopy(int category, int item) {
+    const Vec2 start = screen_.fromWindow(items_[item - 1].button->windowPosition());
+    addSprite(screen_, table_.slotArt(category, item), start, kFlightZ)
+        .setScale(0.5)
+        .run(sequence(moveTo(kFlightSeconds, slotPoint(category)), removeSelf()));
+}
+
+void DecorationBoard::Change_Texture(int category, int item) {
+    slot(category).setPicture(table_.slotArt(category, item)).setVisible(true);
+    if (table_.applied) table_.applied(category, item);
+    table_.celebrate(screen_, slotPoint(category));
+}
+
+void DecorationBoard::Lock_Open() {
+    for (const Item& item : items_) {
+        if (item.badge != nullptr) item.badge->setVisible(isLocked(item));
+    }
+}
+
+bool DecorationBoard::isLocked(const Item& item) {
+    return item.badge != nullptr && !store().getBool(item.key);
+}
+
+}  // namespace game
