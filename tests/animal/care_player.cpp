@@ -78,6 +78,7 @@ void CarePlayer::awaitMenu() {
     waitUntil([this] {
         return (find("Menu-Button.png").centre() - find("Setting-Button.png").centre()).length() > 90;
     });
+    wait(1);
 }
 
 void CarePlayer::keepMoment(const std::string& moment) const {
@@ -130,7 +131,8 @@ void CarePlayer::catchAll(const std::string& creatures) {
     // Where creatures overlap the first one is caught, so going in order never misses.
     for (int creature = 1; creature <= 5; ++creature) {
         const std::string picture = numbered(creatures, creature);
-        waitUntil([&] { return (find(picture).centre() - find("Setting-Button.png").centre()).length() > 80; });
+        waitUntil(
+            [&] { return (find(picture).centre() - find("Setting-Button.png").centre()).length() > 80; });
         tap(picture);
         wait(0.2);
         if (creature == 3) keepMoment("b");

@@ -10,6 +10,8 @@ constexpr const char* kTube = "Animal_Surgery_Panel_Tool_1.png";
 constexpr Vec2 kTubeFromDrop{60, -40};
 constexpr Vec2 kShowerReach{-140, -20};
 
+/// Holds every animal with all that is laid over it.
+constexpr Rect kStage{120, 360, 720, 1000};
 constexpr float kBrushScale = 5;
 /// Further stamps in one place would cost time and erase nothing more.
 constexpr float kMostStamps = 8;
@@ -77,7 +79,7 @@ void CareRoom::setMask() {
     // With the background in it, the snapshot also hides whatever will stick out beyond the animal.
     auto pictures = patient.stillPictures();
     pictures.insert(pictures.begin(), &background);
-    painting_.setMask(pictures);
+    painting_.setMask(pictures, kStage);
 }
 
 void CareRoom::maskCoat() {
