@@ -13,10 +13,11 @@ RevealPainting::RevealPainting(Layer& screen, const std::string& brushPicture)
     brush_.setBlend(Blend::Erase).setPosition(kBrushParking);
 }
 
-void RevealPainting::setMask(const std::vector<const Node*>& nodes) {
+void RevealPainting::setMask(const std::vector<const Node*>& nodes, const Rect& area) {
     snapshot_.clear();
     for (const Node* node : nodes) snapshot_.stage(*node);
     snapshot_.commit();
+    snapshot_.cropTo(area);
 }
 
 void RevealPainting::stroke(Vec2 from, Vec2 to, float brushScale) {

@@ -12,8 +12,9 @@ public:
     /// The snapshot lies above the character layer and below the tool panel.
     explicit RevealPainting(Layer& screen, const std::string& brushPicture = "fire.png");
 
-    /// Takes the snapshot: these nodes, back to front, as they look now.
-    void setMask(const std::vector<const Node*>& nodes);
+    /// Takes the snapshot: these nodes, back to front, as they look now. It need cover only the `area` in
+    /// which the new look differs, which saves drawing the rest of the character twice a frame.
+    void setMask(const std::vector<const Node*>& nodes, const Rect& area = kWindow);
     /// Erases from `from` back towards `to`, a stamp to each unit, and leaves the brush on the last one.
     void stroke(Vec2 from, Vec2 to, float brushScale);
     /// Drops the snapshot, so that the new look shows whole.

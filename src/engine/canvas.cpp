@@ -28,28 +28,11 @@ void Canvas::addTree(const Node& node, const Transform& parent) {
 
 void Canvas::addQuad(const Texture* texture, const Rect& part, const Transform& transform, Tint tint,
                      Blend blend) {
-    const Rect ink = texture != nullptr ? texture->ink : part;
-    const Rect box = part.overlap(ink);
+    const Rect box = texture != nullptr ? part.overlap(texture->ink) : part;
     const Rect bounds = transform(box).overlap(clip_);
     if (!box.hasArea() || !bounds.hasArea()) return;
 
-    if (blend == Blend::Over && tint.a == kOpaque && (texture == nullptr || texture->opaque)) {
-        blend = Blend::Replace;
-        if (bounds == kWindow && transform.xAxis.y == 0) {
-            quads_.clear();
-            covered_ = true;
-        }
-    }
-    const auto corner = [&](float x, float y) {
-        return Vertex{
-            transform(Vec2{x, y}), tint, {(x - ink.left) / ink.size().x, (ink.top - y) / ink.size().y}};
-    };
-    quads_.push_back({texture,
-                      blend,
-                      clip_,
-                      bounds,
-                      {corner(box.left, box.bottom), corner(box.right, box.bottom),
-                       corner(box.right, box.top), corner(box.left, box.top)}});
+    quads_.push_back({texture, transform, box, bounds, clip_, tint, blend});
 }
 
 Rect Canvas::paintedArea() const {
@@ -60,23 +43,80 @@ Rect Canvas::paintedArea() const {
     return area;
 }
 
-void Canvas::flush(Renderer& renderer) {
-    for (auto quad = quads_.begin(); quad != quads_.end(); ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(quad->corners[corner]);
-        const auto next = quad + 1;
-        if (next == quads_.end() || next->texture != quad->texture || next->blend != quad->blend ||
-            next->clip != quad->clip) {
-            renderer.draw(quad->texture, batch_, quad->blend, quad->clip);
-            batch_.clear();
+CellSet Canvas::cull() {
+    // Below this area, in square units, cutting a picture up costs more than it saves.
+    constexpr float kWorthCutting = 140 * 140;
+    CellSet hidden;
+    pieces_.clear();
+    for (size_t i = quads_.size(); i-- > 0;) {
+        Quad& quad = quads_[i];
+        const CellSet wanted = CellSet::touching(quad.bounds).without(hidden);
+        const bool isUpright = quad.transform.xAxis.y == 0 && quad.transform.yAxis.x == 0;
+        const Vec2 size = quad.bounds.size();
+        if (isUpright && quad.blend == Blend::Over && size.x * size.y >= kWorthCutting) {
+            cutIntoPieces(quad, wanted, hidden);
+        } else {
+            quad.isWhole = !wanted.isEmpty();
         }
     }
+    return CellSet::touching(kWindow).without(hidden);
+}
+
+void Canvas::cutIntoPieces(Quad& quad, const CellSet& wanted, CellSet& hidden) {
+    using Kind = Coverage::Kind;
+    const Transform toPicture = quad.transform.inverse();
+    CellSet inked;
+    bool isAllSolid = true;
+    wanted.forEach([&](int column, int row, const Rect& cell) {
+        const Rect part = cell.overlap(quad.bounds);
+        const Kind kind = quad.texture != nullptr ? quad.texture->coverage.of(toPicture(part)) : Kind::Solid;
+        if (kind == Kind::Clear) return;
+        inked.add(column, row);
+        const bool isSolid = kind == Kind::Solid && quad.tint.a == kOpaque;
+        if (isSolid && part == cell) hidden.add(column, row);
+        isAllSolid = isAllSolid && isSolid;
+    });
+    if (isAllSolid) quad.blend = Blend::Replace;
+    quad.firstPiece = pieces_.size();
+    inked.appendBoxes(pieces_);
+    quad.endPiece = pieces_.size();
+}
+
+void Canvas::addToBatch(const Quad& quad, const Rect& box, bool isInWindow) {
+    const Rect ink = quad.texture != nullptr ? quad.texture->ink : quad.box;
+    const auto vertex = [&](Vec2 point) {
+        const Vec2 inPicture = isInWindow ? quad.transform.unmap(point) : point;
+        const Vec2 uv{(inPicture.x - ink.left) / ink.size().x, (ink.top - inPicture.y) / ink.size().y};
+        return Vertex{isInWindow ? point : quad.transform(point), quad.tint, uv};
+    };
+    const std::array corners{vertex({box.left, box.bottom}), vertex({box.right, box.bottom}),
+                             vertex({box.right, box.top}), vertex({box.left, box.top})};
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[corner]);
+}
+
+void Canvas::submit(Renderer& renderer) {
+    for (auto quad = quads_.begin(); quad != quads_.end(); ++quad) {
+        if (quad->isWhole) addToBatch(*quad, quad->box, false);
+        for (size_t i = quad->firstPiece; i < quad->endPiece; ++i)
+            addToBatch(*quad, pieces_[i].overlap(quad->bounds), true);
+        const auto next = quad + 1;
+        const bool joinsNext = next != quads_.end() && next->texture == quad->texture &&
+                               next->blend == quad->blend && next->clip == quad->clip;
+        if (joinsNext || batch_.empty()) continue;
+        renderer.draw(quad->texture, batch_, quad->blend, quad->clip);
+        batch_.clear();
+    }
     quads_.clear();
-    covered_ = false;
+}
+
+void Canvas::flush(Renderer& renderer) {
+    cull();
+    submit(renderer);
 }
 
 void Canvas::flushAsFrame(Renderer& renderer) {
-    if (!covered_) renderer.clear();
-    flush(renderer);
+    if (!cull().isEmpty()) renderer.clear();
+    submit(renderer);
 }
 
 }  // namespace engine

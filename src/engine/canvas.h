@@ -1,16 +1,17 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "engine/cell_set.h"
 #include "engine/renderer.h"
 
 namespace engine {
 
 class Node;
 
-/// Gathers what nodes want drawn, drops what could not be seen, and hands the rest to the renderer in as
-/// few batches as it can. Its buffers are kept, so a steady frame allocates nothing.
+/// Gathers what nodes want drawn and hands it to the renderer in as few batches as it can. Without a graphics
+/// card every pixel costs, so it leaves out, cell by cell, what is clear and what something solid hides. Its
+/// buffers are kept, so a steady frame allocates nothing.
 class Canvas {
 public:
     /// Adds a node and all below it. `parent` maps the node's parent to the window.
@@ -31,16 +32,26 @@ public:
 private:
     struct Quad {
         const Texture* texture;
-        Blend blend;
+        Transform transform;
+        Rect box;     ///< In the picture.
+        Rect bounds;  ///< In the window, clipped.
         Rect clip;
-        Rect bounds;
-        std::array<Vertex, 4> corners;
+        Tint tint;
+        Blend blend;
+        bool isWhole = false;                 ///< Drawn as it is, or else
+        size_t firstPiece = 0, endPiece = 0;  ///< only within these of `pieces_`.
     };
 
+    /// Works out what is needed of each quad, and returns the cells that nothing solid covers.
+    CellSet cull();
+    void cutIntoPieces(Quad& quad, const CellSet& wanted, CellSet& hidden);
+    void submit(Renderer& renderer);
+    void addToBatch(const Quad& quad, const Rect& box, bool isInWindow);
+
     std::vector<Quad> quads_;
+    std::vector<Rect> pieces_;
     std::vector<Vertex> batch_;
     Rect clip_ = kWindow;
-    bool covered_ = false;  ///< The first quad hides the whole target.
 };
 
 }  // namespace engine

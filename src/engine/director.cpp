@@ -12,9 +12,8 @@ Director* livingDirector = nullptr;
 /// Tells the topmost node that listens for the back key. Returns whether there was one.
 bool offerBackKey(const Node& node) {
     const auto& children = node.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (offerBackKey(**child)) return true;
-    }
+    const auto takesIt = [](const auto& child) { return offerBackKey(*child); };
+    if (std::any_of(children.rbegin(), children.rend(), takesIt)) return true;
     if (!node.backKeyListener()) return false;
     node.backKeyListener()();
     return true;

@@ -30,12 +30,15 @@ Transform Transform::operator*(const Transform& inner) const {
             (*this)(inner.origin)};
 }
 
+Transform Transform::inverse() const {
+    Transform result{Vec2{yAxis.y, -xAxis.y} / areaFactor(), Vec2{-yAxis.x, xAxis.x} / areaFactor()};
+    result.origin = -result(origin);
+    return result;
+}
+
 Vec2 Transform::unmap(Vec2 p) const {
     constexpr float kFarAway = 1e9F;
-    const float factor = areaFactor();
-    if (factor == 0) return {kFarAway, kFarAway};
-    const Vec2 d = p - origin;
-    return Vec2{d.x * yAxis.y - d.y * yAxis.x, d.y * xAxis.x - d.x * xAxis.y} / factor;
+    return areaFactor() != 0 ? inverse()(p) : Vec2{kFarAway, kFarAway};
 }
 
 }  // namespace engine

@@ -56,6 +56,8 @@ struct Transform {
 
     /// The point that maps to `p`; far away when everything is squeezed to nothing.
     Vec2 unmap(Vec2 p) const;
+    /// Only where `areaFactor` is not 0.
+    Transform inverse() const;
     constexpr float areaFactor() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 };
 

@@ -16,6 +16,8 @@ public:
     /// Draws what has been staged over what the texture holds, at once.
     void commit();
     void clear();
+    /// Shows no more of what it holds now than lies in this area.
+    void cropTo(const Rect& area) { painted_ = painted_.overlap(area); }
 
     void draw(Canvas& canvas, const Transform& toWindow) const override;
 

@@ -4,18 +4,9 @@
 #include <memory>
 #include <span>
 
-#include "engine/geometry.h"
+#include "engine/coverage.h"
 
 namespace engine {
-
-/// Pixels that the renderer holds, with premultiplied alpha.
-struct Texture {
-    virtual ~Texture() = default;
-
-    Vec2 size;            ///< Of the whole picture, clear margins included.
-    Rect ink;             ///< The part of the picture that is not clear; only this is held and drawn.
-    bool opaque = false;  ///< No pixel of the ink lets anything through.
-};
 
 enum class Blend {
     Over,     ///< Ordinary painting.
@@ -28,6 +19,15 @@ struct Tint {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 
     static Tint of(Colour colour, int opacity);
+};
+
+/// Pixels that the renderer holds, with premultiplied alpha.
+struct Texture {
+    virtual ~Texture() = default;
+
+    Vec2 size;  ///< Of the whole picture, clear margins included.
+    Rect ink;   ///< The part of the picture that is not clear; only this is held and drawn.
+    Coverage coverage;
 };
 
 struct Vertex {

@@ -24,10 +24,14 @@ const auto& SdlAssets::cached(Cache& cache, const typename Cache::key_type& key,
     return entry->second;
 }
 
+std::shared_ptr<const engine::Texture> SdlAssets::upload(Surface pixels) {
+    const auto bitmap = Bitmap::from(std::move(pixels));
+    return bitmap ? renderer_.makeTexture(*bitmap) : nullptr;
+}
+
 std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& name) {
-    return cached(pictures_, name, name, [this](const std::string& path) {
-        return renderer_.makeTexture(Surface(IMG_Load(path.c_str())));
-    });
+    return cached(pictures_, name, name,
+                  [this](const std::string& path) { return upload(Surface(IMG_Load(path.c_str()))); });
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,
@@ -36,8 +40,7 @@ std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, 
         return Handle<TTF_Font, TTF_CloseFont>(TTF_OpenFont(path.c_str(), size));
     });
     if (!face) return nullptr;
-    return renderer_.makeTexture(
-        Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255})));
+    return upload(Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255})));
 }
 
 std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::string& name) {

@@ -26,6 +26,7 @@ private:
     /// Finds an entry of a cache, or loads it and reports the asset `name` when that gives nothing.
     template <class Cache, class Load>
     const auto& cached(Cache& cache, const typename Cache::key_type& key, const std::string& name, Load load);
+    std::shared_ptr<const engine::Texture> upload(Surface pixels);
 
     AssetFolder& folder_;
     SdlRenderer& renderer_;

@@ -14,12 +14,22 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Where there is no sound card, ALSA fills the terminal with complaints; our one line says it all.
+void hushAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa != nullptr ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&ignoreComplaint))>(setHandler)(ignoreComplaint);
+    }
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio(AssetFolder& folder)
-    : folder_(folder),
-      device_(SDL_INIT_AUDIO),
-      open_(device_.isRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+SdlAudio::SdlAudio(AssetFolder& folder) : folder_(folder), device_(SDL_INIT_AUDIO) {
+    hushAlsa();
+    open_ = device_.isRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kChannels);
     } else {

@@ -16,6 +16,8 @@ constexpr int kLargestFrame = 8192;
 
 struct SdlTexture : engine::Texture {
     TextureHandle handle;
+    /// In place of a handle: a veil of one colour is filled in, at half the cost of a picture.
+    std::optional<SDL_Color> flatColour;
 };
 
 SDL_Texture* handleOf(const engine::Texture* texture) {
@@ -30,44 +32,6 @@ SDL_BlendMode modeOf(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Color* rowOf(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<SDL_Color*>(static_cast<char*>(surface.pixels) +
-                                        static_cast<ptrdiff_t>(y) * surface.pitch);
-}
-
-struct Coverage {
-    SDL_Rect ink{};
-    bool opaque = true;
-};
-
-Coverage premultiply(SDL_Surface& surface) {
-    Coverage coverage;
-    for (int y = 0; y < surface.h; ++y) {
-        SDL_Color* row = rowOf(surface, y);
-        int first = surface.w;
-        int last = -1;
-        for (int x = 0; x < surface.w; ++x) {
-            SDL_Color& pixel = row[x];
-            if (pixel.a != 0) {
-                first = std::min(first, x);
-                last = x;
-            }
-            if (pixel.a == SDL_ALPHA_OPAQUE) continue;
-            coverage.opaque = false;
-            const auto times = [alpha = pixel.a](int value) {
-                return static_cast<Uint8>((value * alpha + 127) / 255);
-            };
-            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
-        }
-        // One clear pixel stays all round, for the edge to fade into when the picture is scaled.
-        const SDL_Rect rowInk{first - 1, y - 1, last - first + 3, 3};
-        if (last >= 0) SDL_UnionRect(&coverage.ink, &rowInk, &coverage.ink);
-    }
-    const SDL_Rect whole{0, 0, surface.w, surface.h};
-    SDL_IntersectRect(&coverage.ink, &whole, &coverage.ink);
-    return coverage;
-}
-
 Vec2 toVec(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -77,23 +41,23 @@ Vec2 toVec(int x, int y) {
 SdlRenderer::SdlRenderer(const SdlWindow& window)
     : window_(window), sdl_(window.renderer()), frameSize_(window.bestFrameSize()), area_(frameInWindow()) {}
 
-std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(Surface pixels) {
-    if (pixels && pixels->format->format != kPixelFormat) {
-        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), kPixelFormat, 0));
-    }
-    if (!pixels) return nullptr;
-    const auto [ink, opaque] = premultiply(*pixels);
+std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap) {
     auto texture = std::make_shared<SdlTexture>();
-    texture->size = toVec(pixels->w, pixels->h);
+    const auto [width, height] = bitmap.size();
+    const SDL_Rect ink = bitmap.ink();
+    texture->size = toVec(width, height);
     if (SDL_RectEmpty(&ink) == SDL_TRUE) return texture;
 
-    const Vec2 corner = toVec(ink.x, pixels->h - ink.y - ink.h);
+    const Vec2 corner = toVec(ink.x, height - ink.y - ink.h);
     const Vec2 opposite = corner + toVec(ink.w, ink.h);
     texture->ink = {corner.x, corner.y, opposite.x, opposite.y};
-    texture->opaque = opaque;
+    texture->coverage = bitmap.coverage();
+    texture->flatColour = bitmap.flatColour();
+    if (texture->flatColour) return texture;
+
     texture->handle.reset(SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
     if (!texture->handle) return nullptr;
-    SDL_UpdateTexture(texture->handle.get(), nullptr, rowOf(*pixels, ink.y) + ink.x, pixels->pitch);
+    SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.row(ink.y) + ink.x, bitmap.pitch());
     return texture;
 }
 
@@ -132,11 +96,13 @@ void SdlRenderer::draw(const engine::Texture* texture, std::span<const engine::V
                             whole(to.y) - whole(from.y)};
     SDL_RenderSetClipRect(sdl_, &scissors);
 
+    const auto flat = texture != nullptr ? static_cast<const SdlTexture*>(texture)->flatColour : std::nullopt;
     vertices_.clear();
     for (const auto& [position, tint, uv] : vertices) {
         const Vec2 pixel = toPixels(position);
+        const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
         vertices_.push_back({{pixel.x, pixel.y},
-                             {tint.r, tint.g, tint.b, tint.a},
+                             flat ? multiplied(colour, *flat) : colour,
                              {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
     }
     SDL_Texture* handle = handleOf(texture);

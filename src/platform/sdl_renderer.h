@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/renderer.h"
+#include "platform/bitmap.h"
 #include "platform/sdl_window.h"
 
 namespace platform {
@@ -14,8 +15,8 @@ class SdlRenderer : public engine::Renderer {
 public:
     explicit SdlRenderer(const SdlWindow& window);
 
-    /// Premultiplies the pixels and keeps only the part that is not clear. Null if that fails.
-    std::shared_ptr<engine::Texture> makeTexture(Surface pixels);
+    /// Null if the picture is too large for the renderer.
+    std::shared_ptr<engine::Texture> makeTexture(const Bitmap& bitmap);
 
     std::shared_ptr<engine::Texture> makeTarget() override;
     void setTarget(engine::Texture* target) override;

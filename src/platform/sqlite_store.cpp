@@ -24,6 +24,14 @@ std::string textOf(const Statement& row, int column) {
     return text != nullptr ? text : "";
 }
 
+std::string uriOf(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
+    }
+    return uri;
+}
+
 /// A plain error here means a database of some other shape than ours.
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
@@ -40,34 +48,47 @@ SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)), database_(null
     }
     if (result != SQLITE_OK) {
         warnOnce(result);
-        database_.reset();
+        readWithoutWriting();
     }
+}
+
+int SqliteStore::connect(const std::string& name, int flags) {
+    database_.reset();
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    database_.reset(database);
+    if (result != SQLITE_OK) return result;
+    // Closing must not rewrite a file that turns out to be damaged.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return sqlite3_busy_timeout(database, kBusyMilliseconds);
 }
 
 int SqliteStore::open() {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
-    sqlite3* database = nullptr;
-    int result = sqlite3_open(file_.c_str(), &database);
-    database_.reset(database);
-    if (result != SQLITE_OK) return result;
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
-    // Closing must not rewrite a file that turns out to be damaged.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
+    int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // With a write-ahead log, NORMAL makes a commit survive a kill without waiting for the disk, and a
     // power cut can only lose the last commits, never the file.
-    result = execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID");
-    if (result != SQLITE_OK && !meansDamage(result)) {
-        // A full or read-only disk has no room for the log's shared index, but can still be read alone.
-        execute("PRAGMA locking_mode = EXCLUSIVE");
-        readAll();
+    if (result == SQLITE_OK) {
+        result = execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID");
     }
     if (result == SQLITE_OK) result = readAll();
-    if (result == SQLITE_OK) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (result == SQLITE_OK) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return result;
+}
+
+void SqliteStore::readWithoutWriting() {
+    // An ordinary reader writes an index of the log. One that has the file to itself does not, which
+    // serves on a full disk; on a read-only one the log has to be left out altogether.
+    const bool hasRead = connect(file_, SQLITE_OPEN_READWRITE) == SQLITE_OK &&
+                         execute("PRAGMA locking_mode = EXCLUSIVE") == SQLITE_OK && readAll() == SQLITE_OK;
+    if (!hasRead &&
+        connect(uriOf(file_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+        readAll();
+    }
+    database_.reset();
 }
 
 int SqliteStore::readAll() {

@@ -24,11 +24,13 @@ public:
 
 private:
     /// These return an SQLite result code.
+    int connect(const std::string& name, int flags);
     int open();
     int readAll();
     int writeChanged();
     int execute(const char* statements);
 
+    void readWithoutWriting();
     void setAside();
     void warnOnce(int result);
 

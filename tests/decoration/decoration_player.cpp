@@ -124,8 +124,7 @@ bool DecorationPlayer::seesBadgeOn(int item) {
                                [&](const Seen& badge) { return button.contains(badge.box.centre()); });
 }
 
-void playEveryItem(const Wardrobe& wardrobe) {
-    const TempFolder folder;
+void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder) {
     {
         DecorationPlayer player(wardrobe, {.store = folder.path()});
         EXPECT_FALSE(player.sees(familyOf(wardrobe.itemButton))) << "no items before a category is chosen";

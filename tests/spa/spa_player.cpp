@@ -16,6 +16,12 @@ bool SpaPlayer::isStepOver() const {
     return find(numbered(pattern_, picked_)).enabled == false;
 }
 
+void SpaPlayer::visit(const std::string& picture, Vec2 reach) {
+    std::vector<Vec2> path{{384, 512}};
+    for (const Seen& target : findAll(picture)) path.push_back(target.centre() - reach);
+    drag(path);
+}
+
 void SpaPlayer::playStep(int tool, const std::function<void()>& work, Rect where) {
     SCOPED_TRACE(numbered("tool %d", tool));
     const drive::Snapshot before = snapshot();

@@ -15,6 +15,9 @@ public:
     /// Whether the button of the tool picked last, which is still in view, has been disabled.
     bool isStepOver() const;
 
+    /// One stroke to every such picture with the tool's working end, which is `reach` from the finger.
+    void visit(const std::string& picture, Vec2 reach = {});
+
     /// Picks the tool and does `work`, which must end the step. Then checks that no loop sounds, that the
     /// step was praised and that the picture changed within `where`.
     void playStep(int tool, const std::function<void()>& work, Rect where = {0, 300, 768, 1024});

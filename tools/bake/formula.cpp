@@ -1,7 +1,5 @@
 #include "bake/formula.h"
 
-#include <ranges>
-
 #include "bake/picture.h"
 #include "bake/steps.h"
 
@@ -22,8 +20,8 @@ public:
         inputs_ += formula + "\n";
         const auto pieces = splitOutsideBrackets(formula, '|');
         std::vector<Step> steps;
-        for (const std::string& piece : pieces | std::views::drop(1) | std::views::reverse) {
-            const Step step(piece);
+        for (size_t i = pieces.size() - 1; i > 0; --i) {
+            const Step step(pieces[i]);
             if (!step.restyle(restyling)) steps.insert(steps.begin(), step);
         }
 

@@ -1,13 +1,23 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Ring stage 2: the chisel is dragged to six marked spots, and each strike breaks more of the bar away
+/// from the ring.
 class Girl_Ring_Maker_GoldBarCut : public Layer {
 public:
-    Girl_Ring_Maker_GoldBarCut() { add<Setting_Playarea>(0); }
+    Girl_Ring_Maker_GoldBarCut();
+
+private:
+    void strike();
+    void breakPieceOff();
+    void finish();
+
+    Sprite *ring_{}, *bar_{}, *hint_{}, *chisel_{}, *hammer_{};
+    int strikes_ = 0;
+    bool armed_ = true;  ///< The chisel follows the finger and may strike.
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 10: the choice between a necklace and a ring. Every visit starts the ring afresh.
 class Girl_Jewellery_LEVEL_SCREEN : public Layer {
 public:
-    Girl_Jewellery_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+    Girl_Jewellery_LEVEL_SCREEN();
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// A chain, beads, a pendant and accents are hung on a bust, in the shape of the chosen design.
 class Girl_NecklessDesign : public Layer {
 public:
-    Girl_NecklessDesign() { add<Setting_Playarea>(0); }
+    Girl_NecklessDesign();
+
+private:
+    std::optional<DecorationBoard> board_;
 };
 
 }  // namespace game

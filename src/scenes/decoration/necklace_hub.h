@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// The choice of one of three necklace designs.
 class Girl_NecklessDesign_LEVEL_SCREEN : public Layer {
 public:
-    Girl_NecklessDesign_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+    Girl_NecklessDesign_LEVEL_SCREEN();
 };
 
 }  // namespace game

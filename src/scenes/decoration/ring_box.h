@@ -1,13 +1,20 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Ring stage 4: the finished ring stands in a box, which gets a ribbon, a topper and a print.
 class Girl_RingBoxDecoration : public Layer {
 public:
-    Girl_RingBoxDecoration() { add<Setting_Playarea>(0); }
+    Girl_RingBoxDecoration();
+
+private:
+    DecorationTable table();
+    void changeBox(int box);
+
+    std::optional<DecorationBoard> board_;
+    int box_;  ///< The one that is showing; a print is cut to fit it.
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Ring stage 1: the choice of one of two rings, which leads straight on to the gold bar.
 class Girl_Ring_Maker_RingChoose : public Layer {
 public:
-    Girl_Ring_Maker_RingChoose() { add<Setting_Playarea>(0); }
+    Girl_Ring_Maker_RingChoose();
 };
 
 }  // namespace game

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Ring stage 3: the ring gets its large stone, its small stones and its metal. Any three changes open the
+/// next stage.
 class Girl_RingDecoration : public Layer {
 public:
-    Girl_RingDecoration() { add<Setting_Playarea>(0); }
+    Girl_RingDecoration();
+
+private:
+    DecorationTable table();
+    void remember(int category, int item);
+
+    std::optional<DecorationBoard> board_;
+    int changes_ = 0;
 };
 
 }  // namespace game

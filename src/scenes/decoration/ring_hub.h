@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// The four stages of making a ring. Only the stage that is next can be opened.
 class Girl_Ring_Maker_LEVEL_SCREEN : public Layer {
 public:
-    Girl_Ring_Maker_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+    Girl_Ring_Maker_LEVEL_SCREEN();
 };
 
 }  // namespace game

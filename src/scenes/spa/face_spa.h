@@ -1,13 +1,47 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "common/reveal_painting.h"
+#include "scenes/spa/eye_plates.h"
+#include "scenes/spa/spa_tool_panel.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 6: thirteen steps, from a smudged face by way of a mask and eye plates to a glowing one.
+/// face_spa.cpp builds the scene; the steps are in face_spa_steps.cpp.
 class FaceSpa : public Layer {
 public:
-    FaceSpa() { add<Setting_Playarea>(0); }
+    FaceSpa();
+
+private:
+    void Create_Character();
+    void addTargets();
+    std::vector<SpaTool> createTools();
+
+    void lather();
+    void brushOffLather();
+    void wipeOffDirt();
+    void steam();
+    void dabPimples();
+    void removePimples();
+    void setMask();
+    void paintMask(const Touch& touch);
+    void choosePlates(Vec2 finger);
+    void rinseMask(Vec2 finger);
+    void creamCheeks(Vec2 finger);
+    void pluckBrows();
+    void dabOnCream();
+    void rubInCream();
+
+    /// The highest that the shower is held.
+    static constexpr float kShowerTop = 660;
+
+    SpaRoom room_;
+    SpaToolPanel tools_;
+    RevealPainting painting_;
+    EyePlates plates_;
+    Sprite *heroine_{}, *hair_{}, *dirt_{}, *mask_{}, *shower_{}, *cheekCream_{};
+    Targets bubbles_, steamDrops_, pimples_, markers_, cheeks_, strayHairs_;
+    std::vector<Sprite*> creamDabs_;  ///< One on each bubble's spot.
 };
 
 }  // namespace game

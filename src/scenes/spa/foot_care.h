@@ -1,13 +1,107 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/spa/spa_tool_panel.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// The second card of beauty level 4. Small hurts on a pair of feet are mended, the nails are filed and cut,
+/// and the feet are bathed and dried: fourteen tools, each picked once, with a marker that shows where.
 class FootSpa : public Layer {
 public:
-    FootSpa() { add<Setting_Playarea>(0); }
+    FootSpa();
+
+private:
+    enum Tool {
+        Tweezers = 1,
+        Cotton,
+        BandAids,
+        Tube,
+        WartRemover,
+        BumpRemover,
+        NailString,
+        NailCutter,
+        WaterBowl,
+        Shower,
+        Vinegar,
+        Salt,
+        Fish,
+        Towel,
+    };
+
+    /// How a nail tool runs over one foot and then the other; see foot_care_nails.cpp.
+    struct NailRoutine;
+    struct NailProgress {
+        size_t passesStarted = 0;
+        int spawnsLeft = 0;
+        TaskId spawner = 0;
+    };
+
+    /// The middle of the feet, where the bath tools are to be taken.
+    static constexpr Vec2 kBathSpot{382.5, 679};
+    static constexpr int kToolZ = 100;
+
+    // foot_care.cpp: the scene, and how one step leads to the next.
+    void Create_Character();
+    std::vector<SpaTool> createTools();
+    void prepare(Tool tool);
+    Sprite& sprite(Tool tool) const { return *toolSprites_[tool - 1]; }
+    void showHint(Vec2 place, float wait = 0);
+    void hideHint();
+    void endStep(float cheerWait = 1);
+    void cheerAndOffer(int nextTool, float cheerWait);
+    static void sendAway(Sprite& tool, float wait);
+    void showTimePassing(float wait);
+
+    // foot_care_hurts.cpp: tools 1 to 6.
+    void createHurts();
+    void createTrays();
+    void bringGlassTray();
+    void bringCottonTray();
+    void pullGlass();
+    void dropGlass();
+    void useCotton();
+    void putCottonBack();
+    void stickBandAids();
+    void creamPimples();
+    void rubWarts(Vec2 finger);
+    void shrinkBumps();
+
+    // foot_care_nails.cpp: tools 7 and 8.
+    void createNails();
+    void fileNails();
+    void cutNails();
+    bool startPass(const NailRoutine& routine, const Node& reach);
+    void spawnClippings(const NailRoutine& routine);
+
+    // foot_care_bath.cpp: tools 9 to 14.
+    void createFeetAndBaths();
+    void fitShower();
+    void placeBowl();
+    void fillBowl();
+    void pourVinegar();
+    void pourSalt();
+    void releaseFish();
+    void dry();
+
+    SpaRoom room_;
+    SpaToolPanel tools_;
+    std::vector<Sprite*> toolSprites_;
+    Sprite* hint_{};
+    TaskId hintMove_ = 0;
+
+    std::vector<Sprite*> cuts_, scrapes_, glass_, bumps_, dabs_, warts_;
+    Targets bandAids_, pimples_;
+    Sprite *glassTray_{}, *cottonTray_{}, *stain_{};
+    std::vector<Sprite*> glassOnTray_, freshCotton_, usedCotton_;
+    std::optional<size_t> heldGlass_;
+    size_t scrapesWiped_ = 0, bumpsGone_ = 0;
+
+    std::vector<Sprite*> nails_;
+    NailProgress nailProgress_;
+
+    Sprite *body_{}, *wetSkin_{}, *bowl_{}, *bowlRim_{}, *bowlWater_{};
+    std::vector<Sprite*> fishBath_;
+    bool bowlFilled_ = false, skinIsWet_ = false;
 };
 
 }  // namespace game

@@ -76,11 +76,7 @@ std::vector<SpaTool> HairSpa::createTools() {
 }
 
 void HairSpa::lather() {
-    const bool done = bubbles_.treat(room_.probe, [](Sprite& bubble, size_t) {
-        Start_Loop_Sound("Bubble_playing.mp3");
-        bubble.fade(1, kOpaque);
-    });
-    if (done) tools_.endStep();
+    if (room_.lather(bubbles_)) tools_.endStep();
 }
 
 void HairSpa::rinseLather() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 4: two cards, which lead to the leg spa and to the foot care.
 class Girl_LegSpa_LEVEL_SCREEN : public Layer {
 public:
-    Girl_LegSpa_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+    Girl_LegSpa_LEVEL_SCREEN();
 };
 
 }  // namespace game

@@ -24,13 +24,25 @@ Sprite& SpaRoom::addLather(Vec2 position, int zOrder) const {
     return lather;
 }
 
-Sprite& SpaRoom::addShower(Vec2 parking, int zOrder) const {
-    constexpr Vec2 kGrip{0.9, 0.2};
+Sprite& SpaRoom::addShower(Vec2 parking, int zOrder, const std::string& picture, Vec2 grip) const {
     constexpr Vec2 kGripToHead{-14, 140};
-    Sprite& shower = add("Glimmerwoodiaface_spa_Shower_Use.png", parking, zOrder);
-    shower.setAnchor(kGrip);
-    addParticles(shower, "shower_particle.plist", shower.size() * kGrip + kGripToHead, 1).setRotation(35);
+    Sprite& shower = add(picture, parking, zOrder);
+    shower.setAnchor(grip);
+    addParticles(shower, "shower_particle.plist", shower.size() * grip + kGripToHead, 1).setRotation(35);
     return shower;
+}
+
+Sprite& SpaRoom::addCoverageMarker(Vec2 position) const {
+    Sprite& marker = add("fire.png", position, 20);
+    marker.setScale(2).setOpacity(0);
+    return marker;
+}
+
+bool SpaRoom::lather(Targets& bubbles) const {
+    return bubbles.treat(probe, [](Sprite& bubble, size_t) {
+        Start_Loop_Sound("Bubble_playing.mp3");
+        bubble.fade(1, kOpaque);
+    });
 }
 
 void SpaRoom::completeAfter(float seconds) const {

@@ -50,7 +50,10 @@ void SpaToolPanel::Main_Button_clicked(int tool) {
     current_ = tool;
     pulse(button(tool));
     const SpaTool& picked = tools_[tool - 1];
-    if (picked.restPoint) fly(tool, moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut));
+    if (picked.restPoint) {
+        fly(tool,
+            sequence(delay(picked.restDelay), moveTo(kFlightSeconds, *picked.restPoint, Ease::BackInOut)));
+    }
     if (picked.picked) picked.picked();
 }
 
@@ -104,6 +107,12 @@ void SpaToolPanel::enable(int tool) {
     constexpr float kElbowRoom = 40;
     const Rect box = button(tool).boundingBox();
     list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, 0.6);
+}
+
+void SpaToolPanel::scrollToStartAt(int tool) {
+    constexpr float kEdge = 16;
+    const Rect box = button(tool).boundingBox();
+    list_.scrollToShow({box.left - kEdge, box.bottom, box.left - kEdge + kWindowSize.x, box.top}, 0.6);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ struct SpaTool {
     Callback picked;  ///< Anything more that picking the tool does.
     /// Where the sprite flies to wait for the finger; without one, `picked` brings it in.
     std::optional<Vec2> restPoint = Vec2{700, 854};
+    float restDelay = 0;  ///< Seconds before it sets off.
 };
 
 /// How a step is celebrated.
@@ -44,6 +45,8 @@ public:
     void MainTool_Button_Desable();
     /// Brings the button into view too, and leaves the others as they are.
     void enable(int tool);
+    /// Glides the list until this button is its first, to show as many as possible of those that follow.
+    void scrollToStartAt(int tool);
 
     int currentTool() const { return current_; }
     /// Lets a tool work again without its button being pressed.

@@ -1,6 +1,6 @@
 #include "bake/sound/formula.h"
 
-#include <ranges>
+#include <span>
 
 #include "bake/sound/steps.h"
 
@@ -19,7 +19,7 @@ public:
         inputs_ += formula + "\n";
         const auto pieces = splitOutsideBrackets(formula, '|');
         Sound sound = readMix(pieces.front(), depth + 1);
-        for (const std::string& step : pieces | std::views::drop(1))
+        for (const std::string& step : std::span(pieces).subspan(1))
             sound = afterStep(sound, Clause(step), finish_);
         return sound;
     }

@@ -33,7 +33,7 @@ Samples looped(const Samples& samples, double seconds) {
     for (size_t i = loop.size() - sampleCount(0.02); i < loop.size(); ++i) {
         if (noiseAt(i) <= noiseAt(start)) start = i;
     }
-    std::ranges::rotate(loop, loop.begin() + static_cast<ptrdiff_t>(start));
+    std::rotate(loop.begin(), loop.begin() + static_cast<ptrdiff_t>(start), loop.end());
     return loop;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the screens of the jewellery workshop have in common.
+
+#include "scenes/decoration/decoration_board.h"
+
+namespace game {
+
+/// The values of `Girl_RingMakerView_Level_No`.
+enum RingStage { ChooseRing = 1, CutGoldBar, DecorateRing, DecorateBox };
+/// The categories of the ring decoration.
+enum RingPart { MainDiamond = 1, SubDiamond, RingColor };
+
+/// A choice that has not been made yet, and so is still 0, becomes the first.
+void defaultToFirst(int& choice);
+
+/// The menu panel and the more-games and rate buttons, in a row along the top.
+void addWorkshopButtons(Layer& screen, PanelGlobal& panel);
+/// How every ring stage begins. Its way out then leads to the ring hub.
+void setUpRingStage(Layer& screen, PanelGlobal& panel, const std::string& background);
+
+/// A picture that grows from nothing, half a second after the one whose `turn` was before.
+Sprite& addGrowingPicture(Layer& screen, const std::string& picture, Vec2 position, int turn);
+
+// Pictures of the chosen ring: bare, and of what is put on it.
+std::string ringPicture();
+std::string ringPartPicture(int part, int item);
+
+inline constexpr const char* kTrayPicture = "GlimmerwoodiaGirl_ClipArt_Panel.png";
+
+constexpr DecorationList bottomTray(float margin, int zOrder) {
+    return {
+        .axis = Axis::Horizontal,
+        .position = {0, -48},
+        .size = {768, 300},
+        .margin = margin,
+        .zOrder = zOrder,
+        .backdrop = {.picture = kTrayPicture, .position = {384, 100}, .scale = {1, 1.65}, .rotation = 90}};
+}
+
+constexpr DecorationList rightTray(float left) {
+    return {.axis = Axis::Vertical,
+            .position = {left, 330},
+            .size = {150, 550},
+            .margin = 60,
+            .backdrop = {.picture = kTrayPicture, .position = fromCentre(310, 90), .scale = {1, 1.2}}};
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "desktop_host.h"
+#include "platform/system.h"
+#include "support/player.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+class Desktop : public testing::Test {
+protected:
+    Desktop() { game::setHost(&host); }
+
+    void answer(const std::string& card, const std::string& button) {
+        player.wait(0.3);
+        ASSERT_TRUE(player.sees(card));
+        player.keepShot(card.substr(0, card.find('.')));
+        player.tap(button);
+        player.wait(0.1);
+        EXPECT_FALSE(player.sees(card));
+    }
+
+    bool hasQuit = false;
+    desktop::DesktopHost host{[this] { hasQuit = true; }};
+    Player player;
+};
+
+TEST_F(Desktop, OnlyTheTickQuitsAndTheCardShieldsTheGame) {
+    player.back();
+    player.tap("Play_Button.png");
+    answer("desktop_card_quit.png", "desktop_cross.png");
+    player.back();
+    player.back();
+    EXPECT_FALSE(player.sees("desktop_*"));
+    EXPECT_FALSE(hasQuit);
+    EXPECT_EQ(player.screen(), "Mainscreen");
+    player.back();
+    answer("desktop_card_quit.png", "desktop_tick.png");
+    EXPECT_TRUE(hasQuit);
+}
+
+TEST_F(Desktop, TheRatingAndBackCardsAnswerTheGameAndLinksShowANotice) {
+    player.openBeautyLevel(1);
+    player.tap(Vec2{60, 400});
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("desktop_notice.png"));
+    player.keepShot("desktop_notice");
+    player.wait(1.5);
+    EXPECT_FALSE(player.sees("desktop_notice.png"));
+
+    player.tap("Rate-Us.png");
+    answer("desktop_card_rate.png", "desktop_tick.png");
+    EXPECT_EQ(player.count("store Rate_Once 1"), 1);
+    player.back();
+    answer("desktop_card_back.png", "desktop_tick.png");
+    player.waitForScreen("LevelScreen");
+}
+
+/// What a shell command prints, followed by its exit status.
+std::string outputOf(const std::string& command) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1; echo status $?").c_str(), "r"),
+                                                     pclose);
+    std::string output;
+    for (int c = fgetc(pipe.get()); c != EOF; c = fgetc(pipe.get())) output += static_cast<char>(c);
+    return output;
+}
+
+TEST(DesktopProgram, SaysWhatToDoWithoutADisplayOrWithoutAssets) {
+    const std::filesystem::path build = platform::programAssetFolder().parent_path();
+    const TempFolder bare;
+    std::filesystem::copy(build / "glimmerwoodia", bare.path());
+    const std::string run = "timeout 60 env -i LD_LIBRARY_PATH='" + build.string() + "' ";
+    EXPECT_THAT(outputOf(run + "'" + (build / "glimmerwoodia").string() + "'"),
+                AllOf(HasSubstr("set DISPLAY"), HasSubstr("status 1\n")));
+    EXPECT_THAT(outputOf(run + (bare.path() / "glimmerwoodia").string()),
+                AllOf(HasSubstr("Run ./play"), HasSubstr("status 1\n")));
+}
+
+}  // namespace
+}  // namespace test

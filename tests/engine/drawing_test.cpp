@@ -1,0 +1,130 @@
+#include "common/reveal_painting.h"
+#include "engine/stage.h"
+
+namespace test {
+namespace {
+
+using Drawing = Stage;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+
+MATCHER_P3(Is, r, g, b, "") {
+    *result_listener << "it is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return std::abs(arg.r - r) + std::abs(arg.g - g) + std::abs(arg.b - b) < 8;
+}
+
+TEST_F(Drawing, BoxesFollowAnchorScaleMirroringAndRotation) {
+    Node& node = layer.add<Node>(0).setSize({100, 20}).setAnchor({0, 0}).setPosition({300, 300});
+    EXPECT_EQ(node.setScale({-2, 1}).boundingBox(), (Rect{100, 300, 300, 320}));
+    EXPECT_THAT(node.setScale(1).setRotation(90).boundingBox().centre(), IsAt(310, 250)) << "clockwise";
+    EXPECT_EQ(node.setScale(0).boundingBox(), (Rect{300, 300, 300, 300}));
+
+    layer.setAnchor({0.5, 1}).setScale({1, 0.5});
+    EXPECT_EQ(layer.boundingBox(), (Rect{0, 512, 768, 1024}));
+}
+
+TEST_F(Drawing, ChildrenInheritVisibilityAndClippingButNotOpacity) {
+    auto& faint = layer.add<ColourLayer>(0, kRed, 0);
+    faint.add<ColourLayer>(0, kGreen, 255).setSize({100, 100});
+    faint.add<ColourLayer>(-1, kRed, 128).setSize({200, 100});
+    auto& view = layer.add<ScrollView>(0, Axis::Vertical, Vec2{100, 100}, false);
+    view.setPosition({300, 300});
+    view.content().add<ColourLayer>(0, kGreen, 255);
+    auto pixels = player.snapshot();
+    EXPECT_THAT(pixels.at({50, 50}), Is(0, 255, 0));
+    EXPECT_THAT(pixels.at({150, 50}), Is(128, 0, 0));
+    EXPECT_THAT(pixels.at({398, 398}), Is(0, 255, 0));
+    EXPECT_THAT(pixels.at({402, 398}), Is(0, 0, 0));
+
+    faint.setVisible(false);
+    EXPECT_THAT(player.snapshot().at({50, 50}), Is(0, 0, 0));
+}
+
+TEST_F(Drawing, AStrokeErasesAnUnbrokenTrailWithoutADarkFringeAndSurvivesAResize) {
+    auto& look = layer.add<ColourLayer>(0, kRed, 255);
+    game::RevealPainting painting(layer);
+    painting.setMask({&look});
+    look.setColour(kGreen);
+    painting.stroke({600, 700}, {100, 700}, 2);
+    player.callback(game::NativeCallback::notifyScreenSizeChanged, 1536, 2048);
+
+    const auto pixels = player.snapshot();
+    EXPECT_EQ(pixels.width, 1536);
+    for (float x = 100; x <= 600; x += 7) EXPECT_THAT(pixels.at({x, 700}), Is(0, 255, 0)) << x;
+    EXPECT_THAT(pixels.at({350, 324}), Is(255, 0, 0)) << "not upside down";
+    int inBetween = 0;
+    for (float y = 700; y < 760; y += 0.5) {
+        const Tint pixel = pixels.at({350, y});
+        EXPECT_NEAR(pixel.r + pixel.g, 255, 6) << y;
+        if (pixel.r > 20 && pixel.g > 20) ++inBetween;
+    }
+    EXPECT_GT(inBetween, 0);
+
+    painting.finish();
+    EXPECT_THAT(player.snapshot().at({350, 324}), Is(0, 255, 0));
+}
+
+TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
+    std::vector<Sprite*> sprites;
+    for (const char* picture :
+         {"MainScreen_bg.jpg", "popup.png", "GlimmerwoodiaHair_Spa_spa_Hair_1.png", "black_bg.png",
+          "MainScreen_char_3.png", "Animal_5_LevelScreen.png", "GlimmerwoodiaMakeUp_MainPanel.png"}) {
+        sprites.push_back(&addSprite(layer, picture, {randomBetween(200, 500), randomBetween(300, 700)}));
+        sprites.back()->setScale(
+            {randomBetween(0.6, 1.4) * (sprites.size() % 2 == 0 ? -1.0F : 1.0F), randomBetween(0.6, 1.4)});
+    }
+    sprites[4]->setOpacity(200);
+    player.callback(game::NativeCallback::notifyScreenSizeChanged, 621, 828);
+    const auto culled = player.snapshot();
+    // A picture that is turned, however slightly, is drawn whole and hides nothing.
+    for (Sprite* sprite : sprites) sprite->setRotation(1e-6F);
+    const auto whole = player.snapshot();
+    int wrong = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) {
+        if (std::abs(whole.pixels[i].g - culled.pixels[i].g) > 12) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
+    layer.add<ColourLayer>(0, kRed, 255);
+    auto next = std::make_shared<Scene>("Next");
+    next->add<ColourLayer>(0, kGreen, 255);
+    director().replaceScene(next, {Transition::Kind::RadialWipe, 1});
+    frames(31);
+    const auto pixels = player.snapshot();
+    EXPECT_THAT(pixels.at({760, 1020}), Is(0, 255, 0));
+    EXPECT_THAT(pixels.at({400, 4}), Is(0, 255, 0));
+    EXPECT_THAT(pixels.at({4, 4}), Is(255, 0, 0));
+    EXPECT_THAT(pixels.at({370, 1020}), Is(255, 0, 0));
+}
+
+TEST_F(Drawing, EveryBurstShowsAndThenRemovesItself) {
+    const auto empty = player.snapshot();
+    for (const char* file :
+         {"attrection_star", "dress", "ExplodingRing", "like", "Tool_Completion", "yanhua",
+          "ToolCompleteParticle", "ballon_Red", "ballon_Green", "ballon_Purple", "ballon_Blue"}) {
+        addBurst(layer, file + std::string(".plist"), {384, 400});
+        player.wait(0.5);
+        EXPECT_GT(difference(empty, player.snapshot()), 0.002) << file;
+        player.wait(15);
+        EXPECT_TRUE(layer.children().empty()) << file;
+    }
+}
+
+TEST_F(Drawing, PicturesAreSharedAndFreedWithTheLastScreenThatUsesThem) {
+    addSprite(layer, "popup.png", {});
+    auto next = std::make_shared<Scene>("Next");
+    Sprite& sprite = addSprite(*next, "Home_Button.png", {});
+    const std::weak_ptr<const Texture> dropped = services().assets.picture("Home_Button.png");
+    const std::weak_ptr<const Texture> kept = services().assets.picture(kKnob);
+    sprite.setPicture(kKnob);
+    director().replaceScene(next);
+    frames(1);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(kept.lock(), services().assets.picture(kKnob));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,10 @@
+package org.petalkit.cpp;
+
+/** Runs the game of the loaded library. */
+public final class GameWindow {
+    /** Plays on the calling thread until the window is closed. */
+    public static native void run(String assetFolder, String dataFolder);
+
+    /** From any thread. */
+    public static native void close();
+}

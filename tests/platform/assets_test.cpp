@@ -1,0 +1,77 @@
+#include <fstream>
+
+#include "platform/machine.h"
+#include "platform/system.h"
+#include "support/player.h"
+#include "support/warnings.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
+    const std::vector<std::string> bad{"Language_title_3.png", "MainScreen_bg.jpg",
+                                       "tap_sound.mp3",        "Velmora_bg.plist",
+                                       "Marker Felt.ttf",      "GlimmerwoodiaStarlite_BG.mp3"};
+    setenv("LC_ALL", "C", 1);
+    for (const int keptBytes : {-1, 0, 60}) {  // Gone, empty and cut short.
+        const TempFolder assets;
+        for (const auto& real : fs::directory_iterator(platform::programAssetFolder())) {
+            const fs::path name = real.path().filename();
+            if (std::ranges::count(bad, name.string()) == 0) {
+                fs::create_symlink(real, assets.path() / name);
+            } else if (keptBytes >= 0) {
+                fs::copy_file(real, assets.path() / name);
+                fs::resize_file(assets.path() / name, keptBytes);
+            }
+        }
+        const Warnings warnings;
+        drive::Harness game({.assets = assets.path()});
+        for (const Vec2 point : {Vec2{384, 150}, Vec2{384, 312}, Vec2{110, 926}}) {
+            game.down(point);
+            game.up();
+            game.wait(3);
+            game.snapshot();
+        }
+        game.wait(3);
+        EXPECT_EQ(game.screen(), "HairSpa");
+        EXPECT_THAT(game.missingAssets(), testing::UnorderedElementsAreArray(bad)) << keptBytes;
+        EXPECT_EQ(warnings.lines.size(), bad.size());
+    }
+}
+
+TEST(Audio, ShortEffectsNeverTakeALoopsChannelAndAnOldIdStopsNothing) {
+    const Player player;
+    engine::Audio& audio = player.machine().audio;
+    const engine::EffectId old = audio.playEffect("shower_playing.mp3", true);
+    audio.stopEffect(old);
+    audio.playEffect("shower_playing.mp3", true);
+    const Mix_Chunk* shower = Mix_GetChunk(0);
+    for (int i = 0; i < 100; ++i) audio.playEffect("cheering.mp3", false);
+    audio.stopEffect(old);
+    audio.setEffectsVolume(0);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_GetChunk(0), shower);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    audio.pause();
+    EXPECT_EQ(Mix_Paused(-1), Mix_Playing(-1));
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+}
+
+TEST(Audio, WithoutADeviceItSaysSoOnceAndStaysSilent) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
+    const Warnings warnings;
+    platform::AssetFolder folder(platform::programAssetFolder());
+    platform::SdlAudio audio(folder);
+    audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
+    audio.stopEffect(audio.playEffect("tap.mp3", true));
+    audio.pause();
+    audio.resumeEffects();
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("no sound device")));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,245 @@
+#include "spa/spa_player.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kButtons = "GlimmerwoodiaFoot_Spa_TOOL_%d.png";
+constexpr const char* kHint = "*_Char_hint.png";
+constexpr const char* kWetSkin = "*_Char_Body_Water.png";
+constexpr Vec2 kRestPoint{700, 854};
+constexpr Vec2 kTray{232, 330};
+constexpr Vec2 kFeet{384, 680};
+constexpr Rect kPicture{0, 320, 768, 1024};
+
+/// Here a picked tool's button is disabled at once, so a step is over when another one is enabled.
+class FootCarer : public SpaPlayer {
+public:
+    explicit FootCarer(bool effects = true) : SpaPlayer(kButtons) {
+        if (!effects) switchEffectsOff();
+        openBeautyLevel(4);
+        wait(1.2);
+        tap("GlimmerwoodiaLegSpa_Level_2.png");
+        waitForScreen("FootSpa");
+    }
+
+    bool isDone() const {
+        const auto buttons = findAll("GlimmerwoodiaFoot_Spa_TOOL_*");
+        return seesCompletion() ||
+               std::ranges::any_of(buttons, [](const Seen& seen) { return seen.enabled == true; });
+    }
+
+    /// Lets the marker settle, then brings the tool's working end, which is `reach` from the finger, to it.
+    Vec2 goToHint(Vec2 reach = {}) {
+        wait(0.6);
+        const Vec2 spot = find(kHint).centre() - reach;
+        slideTo(spot, 60);
+        return spot;
+    }
+
+    /// Wiggles the finger on the marker for long enough to rub anything away.
+    void rubAtHint(Vec2 reach = {}) {
+        const Vec2 spot = goToHint(reach);
+        for (int i = 0; i < 54; ++i) move(spot + Vec2{i % 2 == 0 ? 4.0F : -4.0F, 0});
+    }
+
+    /// Picks the tool, puts the finger on it for `work`, and lets the step play out.
+    void treat(int tool, const std::function<void()>& work) {
+        SCOPED_TRACE(numbered("tool %d", tool));
+        takeEvents();
+        pick(tool);
+        EXPECT_FALSE(isDone());
+        down(kRestPoint);
+        work();
+        keepShot(numbered("FootSpa_%d_working", tool));
+        wait(7);
+        EXPECT_FALSE(isLoopSounding()) << "though the finger is still down";
+        up();
+        if (!isDone()) throw std::runtime_error(numbered("tool %d did not finish", tool));
+        EXPECT_GE(count("particles *"), 1);
+        EXPECT_FALSE(sees(kHint));
+        keepShot(numbered("FootSpa_%d", tool));
+    }
+
+    void scribbleThrough(int first, int last) {
+        for (int tool = first; tool <= last; ++tool) {
+            pick(tool);
+            scribble([this] { return isDone(); }, kPicture);
+        }
+    }
+
+    /// Picks the tool the moment its button is in reach, and sweeps it over the feet.
+    void rush(int tool) {
+        wait(0.5);
+        tap(numbered(kButtons, tool));
+        down(kRestPoint);
+        slideTo(kFeet, 80);
+        if (tool == 13) goToHint();  // The fish wait for the marker.
+        up();
+    }
+};
+
+void mendTheHurts(FootCarer& player) {
+    player.treat(1, [&] {
+        for (int piece = 1; piece <= 4; ++piece) {
+            player.slideTo(player.findAll("*_Char_Kanch_*").front().centre());
+            EXPECT_TRUE(player.sees("*_Kanch_Chipio.png"));
+            if (piece == 3) player.keepShot("FootSpa_mid");
+            player.slideTo(kTray);
+            EXPECT_EQ(player.count("sound Kanch_Panel.mp3"), piece) << "one piece at a time";
+        }
+    });
+    EXPECT_FALSE(player.sees("*_Kanch_*"));
+
+    player.treat(2, [&] {
+        for (int scrape = 4; scrape > 0; --scrape) {
+            EXPECT_EQ(player.findAll("*_Chiro_blood.png").size(), scrape);
+            player.goToHint({-80, 3});
+            player.rubAtHint({-80, 3});
+            if (scrape == 2) player.keepShot("FootSpa_2_wiping");
+            player.slideTo(kTray + Vec2{0, 100});
+        }
+    });
+    EXPECT_FALSE(player.sees("*_Chiro_blood.png"));
+
+    player.treat(3, [&] {
+        for (const Seen& cut : player.findAll("*_Chiro.png")) player.slideTo(cut.centre());
+        EXPECT_EQ(player.findAll("*_BandAid_USE.png").size(), 4);
+    });
+    EXPECT_FALSE(player.sees("*_Chiro.png") || player.sees("*Aid_*") || player.sees("*_Watch_*"));
+
+    player.treat(4, [&] {
+        for (const Seen& pimple : player.findAll("*_Char_Pimple.png"))
+            player.slideTo(pimple.centre() + Vec2{60, 80});
+    });
+    EXPECT_EQ(player.count("sound tube.mp3"), 4);
+    EXPECT_FALSE(player.sees("*_Pimple_Tube.png"));
+
+    player.treat(5, [&] {
+        player.slideTo({384, 950});
+        player.slideTo(player.find("*_Vadhiya_2.png").centre());
+        EXPECT_EQ(player.find("*_Vadhiya_2.png").opacity, 255) << "the marked wart comes first";
+        for (int wart = 0; wart < 2; ++wart) player.rubAtHint();
+    });
+    EXPECT_FALSE(player.sees("*_Vadhiya_*"));
+
+    player.treat(6, [&] {
+        for (int bump = 0; bump < 4; ++bump) player.rubAtHint({-55, 65});
+    });
+    EXPECT_EQ(player.count("loop Lazer.mp3"), 1);
+    EXPECT_FALSE(player.sees("*_Dhimchu_*"));
+}
+
+void trimTheNails(FootCarer& player) {
+    const auto bothFeet = [&](Vec2 reach, double secondsEach) {
+        for (int foot = 0; foot < 2; ++foot) {
+            player.goToHint(reach);
+            player.wait(3);
+            EXPECT_FALSE(player.sees(kHint) || player.isDone());
+            player.wait(secondsEach - 3);
+        }
+    };
+    player.treat(7, [&] { bothFeet({0, 100}, 17); });
+    EXPECT_EQ(player.count("sound nail filer.mp3"), 13);
+    player.treat(8, [&] { bothFeet({0, 80}, 6); });
+    EXPECT_EQ(player.count("particles NailCut.plist"), 9);
+}
+
+TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
+    FootCarer player;
+    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_FootSpa"), 1);
+    player.keepShot("FootSpa_0");
+    mendTheHurts(player);
+    trimTheNails(player);
+
+    const auto toTheHint = [&] { player.goToHint(); };
+    player.treat(9, toTheHint);
+    EXPECT_GT(player.find("*_Water_Bowl.png").box.size().x, 400);
+    player.treat(10, toTheHint);
+    EXPECT_GT(player.find("*_Bowl_Water.png").box.size().x, 400);
+    player.treat(11, toTheHint);
+    EXPECT_EQ(player.count("loop WaterPaur.mp3"), 1);
+    EXPECT_FALSE(player.sees(kWetSkin));
+    player.treat(12, toTheHint);
+    EXPECT_EQ(player.find(kWetSkin).opacity, 255);
+    EXPECT_FALSE(player.sees("*_Bowl*"));
+    player.treat(13, [&] {
+        player.goToHint();
+        player.wait(1);
+        EXPECT_EQ(player.findAll("*_Char_Fish.png").size(), 10);
+    });
+    EXPECT_FALSE(player.sees("*_Fish*") || player.seesCompletion());
+    player.treat(14, [&] { player.rubAtHint(); });
+    EXPECT_FALSE(player.sees(kWetSkin));
+    EXPECT_TRUE(player.seesCompletion());
+    EXPECT_EQ(player.count("sound cheering.mp3"), 1);
+
+    player.leave();
+    EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
+}
+
+TEST(FootCare, AScribblerFinishesInSilenceAndLeavesNoToolLyingAbout) {
+    FootCarer player(false);
+    player.takeEvents();
+    player.scribbleThrough(1, 9);
+    player.pick(10);
+    player.drag({kRestPoint, kFeet});
+    player.wait(4);
+    player.drag({kRestPoint, kFeet});
+    EXPECT_TRUE(player.sees("*_shower.png")) << "the finger has fetched it back";
+    player.scribbleThrough(11, 14);
+    player.wait(6);
+    EXPECT_TRUE(player.seesCompletion());
+    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
+    for (const char* tool :
+         {"*_Remover*", "*_cutter_*", "*_shower.png", "*_Vinegar_*", "*_Solt_*", "*_USE.png", kHint}) {
+        EXPECT_FALSE(player.sees(tool)) << tool;
+    }
+}
+
+TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
+    FootCarer player;
+    player.scribbleThrough(1, 10);
+    player.rush(11);
+    player.wait(0.6);
+    EXPECT_FALSE(player.sees(kHint)) << "the step was over before its marker came";
+    for (int tool = 12; tool <= 14; ++tool) player.rush(tool);
+    ASSERT_TRUE(player.sees("*_Towel_USE.png"));
+    ASSERT_LT(player.sees(kWetSkin) ? player.find(kWetSkin).opacity : 0, 5) << "not quick enough";
+    EXPECT_FALSE(player.seesCompletion());
+
+    player.wait(6);
+    EXPECT_EQ(player.find(kWetSkin).opacity, 255);
+    player.scribble([&] { return player.seesCompletion(); }, kPicture);
+    EXPECT_FALSE(player.sees(kWetSkin));
+}
+
+TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {
+    FootCarer player;
+    player.scribbleThrough(1, 1);
+    player.pick(2);
+    const Vec2 scrape = player.findAll("*_Chiro_blood.png").front().centre() + Vec2{80, 0};
+    player.drag({kRestPoint, scrape});
+    EXPECT_EQ(player.count("loop rubbing.mp3"), 0) << "the tongs hold no cotton yet";
+
+    player.down(scrape);
+    player.goToHint({-80, 3});
+    player.slideTo(scrape);
+    EXPECT_TRUE(player.isLoopSounding());
+    player.up();
+    EXPECT_FALSE(player.isLoopSounding());
+
+    player.tap(numbered(kButtons, 2));
+    player.drag({scrape, kTray});
+    EXPECT_EQ(player.count("sound tap_button_TABLE.mp3"), 0) << "half-used cotton stays in the tongs";
+    EXPECT_LT(player.findAll("*_Chiro_blood.png").front().opacity, 255);
+
+    player.takeEvents();
+    player.drag({kTray, scrape});
+    EXPECT_EQ(player.count("loop rubbing.mp3"), 1);
+    player.leave();
+    EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
+    EXPECT_FALSE(player.isLoopSounding());
+}
+
+}  // namespace
+}  // namespace test
