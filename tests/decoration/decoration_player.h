@@ -41,6 +41,8 @@ public:
     /// How many pictures of the item are to be seen, worn or flying.
     int copiesOf(int category, int item) const;
     bool wears(int category, int item) const { return copiesOf(category, item) > 0; }
+    /// Of all categories, from back to front.
+    std::vector<std::string> picturesWorn() const;
     /// Scrolls to an item of the chosen category and looks for a lock on it.
     bool seesBadgeOn(int item);
 
