@@ -84,7 +84,8 @@ Vec2 RandomPlayer::something(bool preferButtons) {
 }
 
 bool RandomPlayer::isOnAMenu(Vec2 point) const {
-    return std::ranges::any_of(game_.look(), [&](const auto& seen) { return isMenu(seen) && seen.box.contains(point); });
+    return std::ranges::any_of(game_.look(),
+                               [&](const auto& seen) { return isMenu(seen) && seen.box.contains(point); });
 }
 
 void RandomPlayer::down(Vec2 point) {
@@ -140,8 +141,8 @@ void RandomPlayer::interrupt() {
     ++events_;
     switch (below(8)) {
         case 0:
- if (!staysOnScreen_) game_.back();
- break;
+            if (!staysOnScreen_) game_.back();
+            break;
         case 1: game_.background(); break;
         case 2:
         case 3:

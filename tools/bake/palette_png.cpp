@@ -18,7 +18,8 @@ std::vector<liq_color> unpremultiplied(const Image& image) {
     for (const uint32_t pixel : image.pixels()) {
         const uint32_t alpha = pixel >> 24;
         const auto channel = [&](int shift) {
-            return static_cast<unsigned char>(alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha);
+            return static_cast<unsigned char>(
+                alpha == 0 ? 0 : ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha);
         };
         colours.push_back({channel(16), channel(8), channel(0), static_cast<unsigned char>(alpha)});
     }
@@ -43,7 +44,8 @@ bool savePalettePng(const Image& image, const fs::path& file) {
     liq_set_dithering_level(found, kDithering);
     liq_write_remapped_image(found, source.get(), indices.data(), indices.size());
     liq_palette palette = *liq_get_palette(found);
-    // The game saves drawing where a picture is wholly solid or wholly clear, so rounding must not spoil that.
+    // The game saves drawing where a picture is wholly solid or wholly clear, so rounding must not spoil
+    // that.
     for (liq_color& entry : palette.entries) {
         if (entry.a >= 252) entry.a = 255;
         if (entry.a <= 1) entry.a = 0;
