@@ -32,7 +32,7 @@ void expectCompletionAfterASecond(Player& player) {
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
 }
 
-TEST(PicturePuzzle, AllFourAreSolvedInARowAndThePiecesMakeThePicture) {
+TEST(PicturePuzzle, AllFourAreSolvedInARow) {
     Player player;
     player.openBeautyLevel(kPuzzleLevel);
     EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_Puzzle_View"), 1);
