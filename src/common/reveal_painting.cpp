@@ -31,4 +31,10 @@ void RevealPainting::stroke(Vec2 from, Vec2 to, float brushScale) {
     if (stamps > 0) snapshot_.commit();
 }
 
+void RevealPainting::dab(Vec2 place, int stamps, float brushScale) {
+    brush_.setScale(brushScale).setPosition(place);
+    for (int stamp = 0; stamp < stamps; ++stamp) snapshot_.stage(brush_);
+    if (stamps > 0) snapshot_.commit();
+}
+
 }  // namespace game

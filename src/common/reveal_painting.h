@@ -17,6 +17,8 @@ public:
     void setMask(const std::vector<const Node*>& nodes, const Rect& area = kWindow);
     /// Erases from `from` back towards `to`, a stamp to each unit, and leaves the brush on the last one.
     void stroke(Vec2 from, Vec2 to, float brushScale);
+    /// Erases in one place; more stamps give it a harder rim.
+    void dab(Vec2 place, int stamps, float brushScale);
     /// Drops the snapshot, so that the new look shows whole.
     void finish() { snapshot_.clear(); }
 

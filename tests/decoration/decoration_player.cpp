@@ -112,14 +112,19 @@ int DecorationPlayer::copiesOf(int category, int item) const {
     return static_cast<int>(findAll(numbered(pattern, category, item)).size());
 }
 
+std::vector<std::string> DecorationPlayer::picturesWorn() const {
+    std::vector<std::string> pictures;
+    for (const Seen& seen : findAll(familyOf(wardrobe_.worn))) pictures.push_back(seen.picture);
+    return pictures;
+}
+
 bool DecorationPlayer::seesBadgeOn(int item) {
     const Rect button = find(showItem(item)).box;
     return std::ranges::any_of(findAll("lock.png"),
                                [&](const Seen& badge) { return button.contains(badge.box.centre()); });
 }
 
-void playEveryItem(const Wardrobe& wardrobe) {
-    const TempFolder folder;
+void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder) {
     {
         DecorationPlayer player(wardrobe, {.store = folder.path()});
         EXPECT_FALSE(player.sees(familyOf(wardrobe.itemButton))) << "no items before a category is chosen";

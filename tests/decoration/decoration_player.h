@@ -41,6 +41,8 @@ public:
     /// How many pictures of the item are to be seen, worn or flying.
     int copiesOf(int category, int item) const;
     bool wears(int category, int item) const { return copiesOf(category, item) > 0; }
+    /// Of all categories, from back to front.
+    std::vector<std::string> picturesWorn() const;
     /// Scrolls to an item of the chosen category and looks for a lock on it.
     bool seesBadgeOn(int item);
 
@@ -53,7 +55,7 @@ private:
 
 /// Plays every item of every category from a fresh store. Free items go on. Locked ones wear a badge, ask
 /// for the reward and stay off; the reward writes exactly their category's keys, and they are free after it
-/// and after a restart.
-void playEveryItem(const Wardrobe& wardrobe);
+/// and after a restart. A scene that is shut at first is given a `folder` with a store that opens it.
+void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder = {});
 
 }  // namespace test

@@ -39,6 +39,10 @@ bool isMenu(const drive::Seen& seen) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& out, Stop stop) {
+    return out << "screen_" << static_cast<int>(stop.screen) << "_variant_" << stop.variant;
+}
+
 std::vector<Stop> everyStop(bool withVariants) {
     std::vector<Stop> stops;
     for (int index = 0; index <= static_cast<int>(Screen::Room_Shadow_View); ++index) {
@@ -79,7 +83,13 @@ Vec2 RandomPlayer::something(bool preferButtons) {
     return choice.empty() ? anywhere() : choice[below(choice.size())];
 }
 
+bool RandomPlayer::isOnAMenu(Vec2 point) const {
+    return std::ranges::any_of(game_.look(),
+                               [&](const auto& seen) { return isMenu(seen) && seen.box.contains(point); });
+}
+
 void RandomPlayer::down(Vec2 point) {
+    if (staysOnScreen_ && isOnAMenu(point)) return;
     ++events_;
     game_.down(finger_ = point);
 }
@@ -100,9 +110,7 @@ void RandomPlayer::up() {
 void RandomPlayer::play() {
     const int gesture = below(10);
     const Vec2 start = gesture == 9 ? anywhere() : something(gesture < 2);
-    const auto seen = game_.look();
-    if (std::ranges::any_of(seen, [&](const auto& each) { return isMenu(each) && each.box.contains(start); }))
-        return;
+    if (isOnAMenu(start)) return;
     down(start);
     if (gesture >= 5) slideTo(something(false), 25);
     for (int stroke = 0; gesture >= 8 && stroke < 12; ++stroke) slideTo(anywhere(), 25);
@@ -132,7 +140,9 @@ void RandomPlayer::misbehave() {
 void RandomPlayer::interrupt() {
     ++events_;
     switch (below(8)) {
-        case 0: game_.back(); break;
+        case 0:
+            if (!staysOnScreen_) game_.back();
+            break;
         case 1: game_.background(); break;
         case 2:
         case 3:

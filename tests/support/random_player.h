@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <random>
 
 #include "app/screen.h"
@@ -12,6 +13,9 @@ struct Stop {
     game::Screen screen;
     int variant = 1;  ///< The animal or the design, for screens that have several.
 };
+
+/// For test names.
+std::ostream& operator<<(std::ostream& out, Stop stop);
 
 /// Every screen once, or once for each of its animals or designs.
 std::vector<Stop> everyStop(bool withVariants);
@@ -28,6 +32,8 @@ public:
     void play();
     /// Anything that a finger, the system or a host can do, at any moment. The finger may stay down.
     void misbehave();
+    /// From now on `misbehave` does nothing that would leave the screen.
+    void keepOffTheMenus() { staysOnScreen_ = true; }
     /// Lifts the finger and returns to the foreground and the usual size.
     void calmDown();
 
@@ -40,6 +46,7 @@ private:
     /// The middle of a picture that is not part of a menu, the buttons among them if asked.
     drive::Vec2 something(bool preferButtons);
 
+    bool isOnAMenu(drive::Vec2 point) const;
     void down(drive::Vec2 point);
     void slideTo(drive::Vec2 target, float speed);
     void up();
@@ -49,6 +56,7 @@ private:
     std::mt19937 dice_;
     drive::Vec2 finger_;
     long events_ = 0;
+    bool staysOnScreen_ = false;
 };
 
 }  // namespace test

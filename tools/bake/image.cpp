@@ -7,6 +7,8 @@
 // The JPEG header needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "bake/palette_png.h"
+
 namespace bake {
 namespace {
 
@@ -85,6 +87,7 @@ Image Image::moved(int dx, int dy) const {
 
 void Image::save(const fs::path& file) const {
     if (file.extension() != ".png") return saveJpeg(file);
+    if (savePalettePng(*this, file)) return;
     if (cairo_surface_write_to_png(surfaceOver(*this).get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());
     }

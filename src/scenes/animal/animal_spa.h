@@ -1,13 +1,29 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/animal/care_room.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Animal level 2: a shaggy, muddy animal is trimmed, rid of its insects, soaped, showered and dried.
 class Animal_Spa_View : public Layer {
 public:
-    Animal_Spa_View() { add<Setting_Playarea>(0); }
+    Animal_Spa_View();
+
+private:
+    enum Tool { Trimmer = 1, Magnifier, Tube, Lather, Shower, Towel };
+
+    std::vector<CareTool> createTools();
+
+    void takeTrimmer();
+    void trim();
+    void search();
+    void squeeze();
+    void lather();
+    void shower();
+    void towel();
+    void celebrateOnAnimal();
+
+    CareRoom room_;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/animal_dressing_room.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// The third level of the elephant, the tiger, the giraffe and the hippo.
 class Animal_DressUp_View : public Layer {
-public:
-    Animal_DressUp_View() { add<Setting_Playarea>(0); }
+    AnimalDressingRoom room_{
+        *this, {.defaultAnimal = 2, .panel = Setting_Animal_DressUp, .categoryListHeight = 750}};
 };
 
 }  // namespace game

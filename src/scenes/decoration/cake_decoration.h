@@ -1,13 +1,36 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 15. A strip of five pages offers cakes, creams, toppings, clip-arts and toys, and the plate
+/// holds the last one tapped of each kind.
 class CakeDecoration : public Layer {
 public:
-    CakeDecoration() { add<Setting_Playarea>(0); }
+    CakeDecoration();
+
+private:
+    /// The pages of the strip, which is also the order in which things lie on the plate.
+    enum Kind { Cake, Cream, Topping, ClipArt, Toy, Kinds };
+
+    void layTable();
+    void fillStrip();
+    void Next_clicked();
+    void Previous_clicked();
+    void turnTo(int page);
+    void touched(Vec2 point);
+    void putOn(Kind kind, int item);
+    /// Without its ending, so that it serves for both the strip and the plate.
+    std::string pictureOf(Kind kind, int item) const;
+
+    Node* strip_ = nullptr;
+    std::array<std::vector<Sprite*>, Kinds> choices_;
+    std::array<Sprite*, Kinds> onPlate_{};
+    Button* next_ = nullptr;
+    Button* previous_ = nullptr;
+    int page_ = Cake;
+    int cake_ = 0;  ///< 0 while the plate has none.
 };
 
 }  // namespace game

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 9: the heroine tries on gowns, bags, necklaces and shoes.
 class DresssUp : public Layer {
 public:
-    DresssUp() { add<Setting_Playarea>(0); }
+    DresssUp();
+
+private:
+    Layer& Create_Character();
+
+    DecorationBoard board_;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "app/prelude.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 16 begins here, with a card for each of the four hairstyles.
 class Girl_HairDesign_LEVEL_SCREEN : public Layer {
 public:
-    Girl_HairDesign_LEVEL_SCREEN() { add<Setting_Playarea>(0); }
+    Girl_HairDesign_LEVEL_SCREEN();
 };
 
 }  // namespace game

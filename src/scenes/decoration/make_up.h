@@ -1,13 +1,18 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 7: make-up, a hairstyle, a top and jewellery are chosen for the heroine's portrait.
 class MakeUp : public Layer {
 public:
-    MakeUp() { add<Setting_Playarea>(0); }
+    MakeUp();
+
+private:
+    Layer& Create_Character();
+
+    DecorationBoard board_;
 };
 
 }  // namespace game

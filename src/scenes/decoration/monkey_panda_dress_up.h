@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/animal_dressing_room.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// The third level of the monkey and the panda.
 class Monkey_Panda_DressUp_View : public Layer {
-public:
-    Monkey_Panda_DressUp_View() { add<Setting_Playarea>(0); }
+    AnimalDressingRoom room_{
+        *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 550}};
 };
 
 }  // namespace game

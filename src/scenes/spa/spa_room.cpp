@@ -24,12 +24,11 @@ Sprite& SpaRoom::addLather(Vec2 position, int zOrder) const {
     return lather;
 }
 
-Sprite& SpaRoom::addShower(Vec2 parking, int zOrder) const {
-    constexpr Vec2 kGrip{0.9, 0.2};
+Sprite& SpaRoom::addShower(Vec2 parking, int zOrder, const std::string& picture, Vec2 grip) const {
     constexpr Vec2 kGripToHead{-14, 140};
-    Sprite& shower = add("Glimmerwoodiaface_spa_Shower_Use.png", parking, zOrder);
-    shower.setAnchor(kGrip);
-    addParticles(shower, "shower_particle.plist", shower.size() * kGrip + kGripToHead, 1).setRotation(35);
+    Sprite& shower = add(picture, parking, zOrder);
+    shower.setAnchor(grip);
+    addParticles(shower, "shower_particle.plist", shower.size() * grip + kGripToHead, 1).setRotation(35);
     return shower;
 }
 

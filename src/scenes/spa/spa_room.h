@@ -28,8 +28,10 @@ public:
     Sprite& add(const std::string& picture, Vec2 position, int zOrder = 1) const;
     /// A cluster of lather that breathes, unseen until it is faded in.
     Sprite& addLather(Vec2 position, int zOrder) const;
-    /// A hand shower, parked, with water running from its head.
-    Sprite& addShower(Vec2 parking, int zOrder) const;
+    /// A hand shower, parked, with water running from its head. `grip` is the picture's anchor.
+    Sprite& addShower(Vec2 parking, int zOrder,
+                      const std::string& picture = "Glimmerwoodiaface_spa_Shower_Use.png",
+                      Vec2 grip = {0.9, 0.2}) const;
     /// An unseen square that painting has to reach.
     Sprite& addCoverageMarker(Vec2 position) const;
 

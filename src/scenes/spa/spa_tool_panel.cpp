@@ -109,4 +109,10 @@ void SpaToolPanel::enable(int tool) {
     list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, 0.6);
 }
 
+void SpaToolPanel::scrollToStartAt(int tool) {
+    constexpr float kEdge = 16;
+    const Rect box = button(tool).boundingBox();
+    list_.scrollToShow({box.left - kEdge, box.bottom, box.left - kEdge + kWindowSize.x, box.top}, 0.6);
+}
+
 }  // namespace game

@@ -45,6 +45,8 @@ public:
     void MainTool_Button_Desable();
     /// Brings the button into view too, and leaves the others as they are.
     void enable(int tool);
+    /// Glides the list until this button is its first, to show as many as possible of those that follow.
+    void scrollToStartAt(int tool);
 
     int currentTool() const { return current_; }
     /// Lets a tool work again without its button being pressed.

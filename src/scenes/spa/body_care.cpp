@@ -1,0 +1,90 @@
+#include "scenes/spa/body_care.h"
+
+namespace game {
+namespace {
+
+constexpr int kLatherZ = 3;
+/// The shower and the towel reach this many times as far as other tools.
+constexpr float kWideProbe = 3;
+
+void trickle(Sprite& drop) {
+    constexpr float kFall = 30;
+    drop.fade(0.5, kOpaque);
+    drop.run(forever(moveBy(1, {0, -kFall}), moveBy(0, {0, kFall})));
+}
+
+}  // namespace
+
+std::vector<SpaTool> BodyWash::createTools(std::span<const Vec2> spots, Sprite& shower, float showerCeiling) {
+    for (const Vec2 spot : spots) {
+        bubbles_.add(room_.addLather(spot, kLatherZ));
+        drops_.add(room_.add("GlimmerwoodiaFeet_Spa_drop_Feetspa.png", spot, kLatherZ)).setOpacity(0);
+    }
+    shower_ = &shower;
+    shower.moveToParent(room_.screen, kBodyToolZ);
+    return {
+        {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_soap_Use.png", {1200, 854.4}, kBodyToolZ),
+         .work = [this](auto&) { lather(); }},
+        {.sprite = &shower,
+         .work =
+             [this, showerCeiling](const Touch& touch) {
+                 rinse({touch.point.x, std::min(touch.point.y, showerCeiling)});
+             }},
+        {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_towel_Use.png", kBodyToolParking, kBodyToolZ),
+         .work = [this](auto&) { dry(); }},
+    };
+}
+
+void BodyWash::lather() {
+    if (room_.lather(bubbles_)) tools_.endStep();
+}
+
+void BodyWash::rinse(Vec2 grip) {
+    shower_->setPosition(grip);
+    room_.probe.setPosition(grip + Vec2{0, 150}).setScale(kWideProbe);
+    const bool done = bubbles_.untreat(room_.probe, [this](Sprite& bubble, size_t spot) {
+        Start_Loop_Sound("shower_playing.mp3");
+        bubble.fade(0.5, 0);
+        // Only every second drop shows, but the towel has to visit them all.
+        if (spot % 2 == 1) trickle(drops_[spot]);
+        if (onRinse) onRinse();
+    });
+    room_.probe.setScale(1);
+    if (done) tools_.endStep();
+}
+
+void BodyWash::dry() {
+    room_.probe.setScale(kWideProbe);
+    const bool done = drops_.treat(room_.probe, [](Sprite& drop, size_t) {
+        Start_Loop_Sound("towel_playing.mp3");
+        drop.fade(0.5, 0);
+    });
+    room_.probe.setScale(1);
+    if (done) tools_.endStep();
+}
+
+SpaTool Pimples::createTool(std::span<const Vec2> spots, Callback done) {
+    for (const Vec2 spot : spots) pimples_.add(room_.add("Pimpal.png", spot));
+    return {.sprite = &room_.add("GlimmerwoodiaBackSpa_pimpleRemover_Use.png", kBodyToolParking, kBodyToolZ),
+            .offset = {-30, 50},
+            .probeOffset = {-75, 105},
+            .work = [this, done = std::move(done)](auto&) {
+                if (remove()) done();
+            }};
+}
+
+bool Pimples::remove() {
+    return pimples_.treat(room_.probe, [this](Sprite& pimple, size_t) {
+        playEffect(hitSound_);
+        pimple.setVisible(false);
+        addBurst(room_.screen, "like.plist", pimple.position(), kEffectZ);
+    });
+}
+
+Action peelOff(float wait, float frameSeconds, float fadeSeconds) {
+    return sequence(delay(wait),
+                    animate(series("GlimmerwoodiaBackSpa_leg_wax_anim_%d.png", 1, 3), frameSeconds),
+                    fadeOut(fadeSeconds));
+}
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "animal/care_player.h"
+#include "common/screen_setup.h"
+
+namespace test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::Each;
+using testing::Not;
+
+constexpr int kPanda = 4;
+constexpr std::array kNames{"Monkey", "Elephant", "Tiger", "Panda", "Girraf", "Hippo"};
+constexpr std::array kCries{"Monkey", "Elephant", "Tiger", "Panda", "Girrafe", "Hippo"};
+
+/// Plays the surgery so that the spa is open, and comes back to the animal's page.
+void cure(CarePlayer& player, int animal) {
+    player.openAnimalLevel(animal, 1);
+    player.play(CarePlayer::surgery());
+    player.awaitMenu();
+    player.leave();
+    player.takeEvents();
+}
+
+class EveryAnimal : public testing::TestWithParam<int> {
+protected:
+    static int animal() { return GetParam(); }
+    static std::string name() { return kNames[animal() - 1]; }
+
+    static void keepShot(const CarePlayer& player, const std::string& screen, const std::string& moment) {
+        player.keepShot(screen + (animal() == kPanda ? "" : "_" + name()) + "_" + moment);
+    }
+
+    static void playSurgery(CarePlayer& player) {
+        player.openAnimalLevel(animal(), 1);
+        player.album = name() + "_surgery";
+        EXPECT_EQ(player.count("host SET_GAME_ANALITICS_METHOD Critter_Haven_" + name() + "_Surgery"), 1);
+        EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_Animal_Surgery_View"), 1);
+        EXPECT_TRUE(player.sees("*_EyeCrying.png"));
+        EXPECT_EQ(player.findAll("Animal_Surgery_Hint.png").size(), 6)
+            << "a ring to each speck, and no other";
+        keepShot(player, "Surgery_View", "0");
+
+        player.takeEvents();
+        player.play(CarePlayer::surgery());
+        keepShot(player, "Surgery_View", "mid");
+        EXPECT_EQ(player.count("store *"), 0);
+        player.awaitMenu();
+        keepShot(player, "Surgery_View", "end");
+        for (const char* gone : {"*_EyeCrying.png", "*_Dust*", "*_Ice.png", "*_Water.png", "*_Inury*",
+                                 "*_Injury*", "*_Xray_*", "*_Hint*", "*_Jivda_*", "black_bg.png"}) {
+            EXPECT_FALSE(player.sees(gone)) << gone;
+        }
+        EXPECT_EQ(player.find("*_Character.png").opacity, 255);
+        EXPECT_EQ(player.count("sound tube.mp3"), 7);
+        EXPECT_EQ(player.count("sound Bug_Kill_*"), 5);
+        EXPECT_EQ(player.count("loop wrap_Pato.mp3"), 1);
+        EXPECT_EQ(player.count("sound Animal_Bone.mp3"), 2);
+        EXPECT_EQ(player.count("sound oh_thank_you_doctor.mp3"), 1);
+        EXPECT_GT(player.count(std::string("sound ") + kCries[animal() - 1] + "_Animal.mp3"), 0);
+        EXPECT_GT(player.count("sound jungle_Environment.mp3"), 0);
+        EXPECT_EQ(player.count("particles *"), 3);
+        EXPECT_EQ(player.count("host showRatingBarDialog"), 1);
+        EXPECT_FALSE(player.isLoopSounding());
+    }
+
+    static void playSpa(CarePlayer& player) {
+        player.openAnimalLevel(animal(), 2);
+        player.album = name() + "_spa";
+        EXPECT_EQ(player.count("host SET_GAME_ANALITICS_METHOD Critter_Haven_" + name() + "_Spa"), 1);
+        player.awaitHint();
+        keepShot(player, "Animal_Spa_View", "0");
+
+        player.takeEvents();
+        player.play(CarePlayer::spa(), "shower");
+        keepShot(player, "Animal_Spa_View", "mid");
+        EXPECT_TRUE(player.sees("*_Soap.png"));
+        player.play({CarePlayer::spa().end() - 2, CarePlayer::spa().end()});
+        player.awaitMenu();
+        keepShot(player, "Animal_Spa_View", "end");
+        for (const char* gone :
+             {"*_Hair.png", "*_Dust.png", "*_Soap.png", "*_EyeClose.png", "*_Hint*", "*_Jivda_*"}) {
+            EXPECT_FALSE(player.sees(gone)) << gone;
+        }
+        EXPECT_EQ(player.find("*_Character.png").opacity, 255);
+        EXPECT_EQ(player.count("particles eyebrow.plist"), 80);
+        EXPECT_EQ(player.count("sound spa_glitter.mp3"), 4);
+        EXPECT_EQ(player.count("host showRatingBarDialog"), 1);
+    }
+};
+
+TEST_P(EveryAnimal, IsCuredAndGroomedByFollowingTheHandAndEachLevelOpensTheNextForGood) {
+    const TempFolder store;
+    const auto restartAndPlay = [&](int openLevels, void (*level)(CarePlayer&)) {
+        CarePlayer player({.store = store.path()});
+        player.showAnimal(animal());
+        EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), openLevels);
+        if (level == nullptr) return;
+        level(player);
+        player.leave();
+        EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), openLevels + 1);
+        player.showAnimal(animal() % 6 + 1);
+        EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), 1);
+    };
+    restartAndPlay(1, playSurgery);
+    restartAndPlay(2, playSpa);
+    restartAndPlay(3, nullptr);
+}
+
+TEST_P(EveryAnimal, IsAlsoCuredByAimingAtTheWoundsAsTheyAreDrawn) {
+    CarePlayer player;
+    player.closeUpAim = 100;
+    player.openAnimalLevel(animal(), 1);
+    player.play(CarePlayer::surgery());
+    player.awaitMenu();
+    EXPECT_EQ(player.count(numbered("store Animal_%d_Level_No_2_OPEN 1", animal())), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimalCare, EveryAnimal, testing::Range(1, 7),
+                         [](const auto& each) { return kNames[each.param - 1]; });
+
+TEST(AnimalCare, LeavingWhileAStepPlaysOutEndsItsSoundsAndOpensNothing) {
+    CarePlayer player;
+    cure(player, kPanda);
+    for (const int level : {1, 2}) {
+        const auto& steps = level == 1 ? CarePlayer::surgery() : CarePlayer::spa();
+        for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+            SCOPED_TRACE(step->name);
+            player.openAnimalLevel(kPanda, level);
+            player.play({steps.begin(), step + 1});
+            // The menu takes so long to leave that most scripts would be over, so it is cut short here.
+            game::goTo(game::Screen::Level_Screen, game::kWipe);
+            player.waitUntil([] { return engine::director().isChangingScene(); });
+            EXPECT_EQ(player.count("store Animal_*"), 0);
+            player.takeEvents();
+            player.wait(12);
+            EXPECT_EQ(player.screen(), "Level_Screen");
+            EXPECT_FALSE(player.isLoopSounding());
+            EXPECT_THAT(player.events(), Each(Not(ContainsRegex("^(sound|loop|store Animal)"))));
+        }
+    }
+}
+
+TEST(AnimalCare, TheMenuLeadsOutWhileTheBandageIsBeingWound) {
+    CarePlayer player;
+    player.openAnimalLevel(kPanda, 1);
+    player.play(CarePlayer::surgery(), "bandage");
+    player.awaitHint();
+    player.tap("Setting-Button.png");
+    const Vec2 wound = player.pickTool();
+    player.tap("Menu-Button.png");
+    player.down(wound);
+    player.wait(2.5);
+    player.move(wound + Vec2{1, 0});
+    player.waitUntil([&] { return player.isLoopSounding(); });
+    player.waitForScreen("Level_Screen");
+    EXPECT_FALSE(player.isLoopSounding());
+    EXPECT_FALSE(player.sees("Animal_Level_2_Enable.png"));
+}
+
+TEST(AnimalCare, AQuickPlayerKeepsTheToolUnderTheFingerAndSeesNoStaleHint) {
+    CarePlayer player;
+    player.openAnimalLevel(kPanda, 1);
+    const Vec2 crown{340, 826};
+    player.play(CarePlayer::surgery(), "tube");
+    player.tapHint();
+    player.down({600, 500});
+    player.move({590, 500});
+    player.wait(0.5);
+    EXPECT_EQ(player.find("*_Panel_Tool_1.png").centre(), (Vec2{590, 500}));
+    player.slideTo(crown);
+    player.wait(3);
+    EXPECT_FALSE(player.seesHint());
+
+    player.slideTo({100, 500});
+    player.up();
+    player.awaitHint();
+    EXPECT_EQ(player.findAll("*_Drop_*").size(), 6) << "the finger has no say while the tube works";
+}
+
+TEST(AnimalCare, PaintingShowsOnlyWhereTheToolHasBeen) {
+    constexpr Rect kForehead{350, 790, 410, 850};
+    constexpr Rect kBelly{340, 430, 430, 520};
+    CarePlayer player;
+    player.openAnimalLevel(kPanda, 1);
+    player.play(CarePlayer::surgery(), "lotion");
+    player.awaitHint();
+    const auto before = player.snapshot();
+    player.pickTool();
+    player.drag({{330, 820}, {430, 820}, {700, 820}}, 10);
+    const auto after = player.snapshot();
+    EXPECT_GT(difference(before, after, kForehead), 0.5);
+    EXPECT_LT(difference(before, after, kBelly), 0.01);
+    player.wait(5);
+    EXPECT_FALSE(player.isToolOffered());
+}
+
+TEST(AnimalCare, WithEffectsOffAllIsSilentAndAnOpenMenuStaysOpen) {
+    CarePlayer player;
+    player.switchEffectsOff();
+    player.callback(game::NativeCallback::AppRated);
+    player.takeEvents();
+    player.openAnimalLevel(kPanda, 1);
+    player.play(CarePlayer::surgery());
+    player.tap("Setting-Button.png");
+    player.wait(6);
+    player.tap("Menu-Button.png");
+    player.waitForScreen("Level_Screen");
+    EXPECT_TRUE(player.sees("Animal_Level_2_Enable.png"));
+    EXPECT_EQ(player.count("sound *") + player.count("loop *") + player.count("host showRatingBarDialog"), 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,97 @@
+#include "spa/body_player.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kButtons = "GlimmerwoodiaBack_Spa_MainTool_%d.png";
+constexpr const char* kStone = "GlimmerwoodiaBackSpa_stone %d.png";
+
+TEST(BackSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
+    BodyPlayer player(kButtons);
+    player.openBeautyLevel(2);
+    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_BackSpa"), 1);
+    player.wash({260, 290, 540, 630}, 18);
+
+    player.playStep(4, [&] {
+        player.keepShot("BackSpa_stripe");
+        player.visit(player.findAll("*_BackStripe.png"));
+        player.wait(1.2);
+        EXPECT_TRUE(player.sees("*_wax_anim_2.png"));
+        player.keepShot("BackSpa_peeling");
+    });
+    EXPECT_EQ(player.count("sound BrushRub.mp3"), 1);
+    EXPECT_FALSE(player.sees("*_dust.png") || player.sees("*_BackStripe.png") || player.sees("*_wax_anim_*"));
+
+    player.removePimples(5, "Tap sound.mp3");
+    player.tap(Vec2{406, 667});  // Where a stone will lie.
+    player.pick(6);
+    player.keepShot("BackSpa_stones");
+    for (int stone = 1; stone <= 4; ++stone) player.tap(numbered(kStone, stone));
+    player.wait(2);
+    player.tap(numbered(kStone, 1));  // Already in the tray.
+    EXPECT_EQ(player.count("sound Stone_in_Tray.mp3"), 4);
+    EXPECT_FALSE(player.seesCompletion());
+
+    player.tap(numbered(kStone, 5));
+    player.wait(0.8);
+    player.keepShot("BackSpa_tray");
+    const auto placeOnTray = [&] {
+        return player.find(numbered(kStone, 5)).box.centre() - player.find("*_plat.png").box.centre();
+    };
+    const Vec2 place = placeOnTray();
+    EXPECT_LT(place.length(), 40);
+    player.wait(0.35);
+    EXPECT_LT((placeOnTray() - place).length(), 1) << "the stone must ride on the leaving tray";
+
+    player.wait(3);
+    EXPECT_FALSE(player.sees("*_stone *") || player.sees("*_plat.png"));
+    EXPECT_TRUE(player.seesCompletion());
+    player.keepShot("BackSpa_end");
+    player.tap("Menu-Button.png");
+    player.waitForScreen("LevelScreen");
+}
+
+TEST(BackSpa, AScribblerFinishesInSilenceWithEffectsOff) {
+    BodyPlayer player(kButtons);
+    player.switchEffectsOff();
+    player.takeEvents();
+    player.openBeautyLevel(2);
+    for (int tool = 1; tool <= 5; ++tool) player.scribbleStep(tool);
+
+    // The stones answer only where a stroke begins.
+    player.pick(6);
+    for (int x = 150; x < 768; x += 80) {
+        for (int y = 330; y < 900; y += 50) {
+            const Vec2 start{static_cast<float>(x), static_cast<float>(y)};
+            player.drag({start, start + Vec2{40, 20}});
+        }
+    }
+    player.wait(2);
+    EXPECT_TRUE(player.seesCompletion());
+    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
+}
+
+TEST(BackSpa, TheShowerStaysUnderItsCeilingAndPickingItAgainKeepsTheProgress) {
+    BodyPlayer player(kButtons);
+    player.openBeautyLevel(2);
+    player.scribbleStep(1);
+    player.pick(2);
+    const auto showerHeightAt = [&](float y) {
+        player.drag({{700, 500}, {700, y}});
+        return player.find("*_Shower_Use.png").box.top;
+    };
+    const float ceiling = showerHeightAt(660);
+    EXPECT_EQ(showerHeightAt(950), ceiling);
+    EXPECT_LT(showerHeightAt(600), ceiling);
+
+    player.drag({{700, 480}, {400, 480}});
+    player.wait(1);
+    const size_t left = player.findAll("*_babble.png").size();
+    EXPECT_THAT(left, testing::AllOf(testing::Gt(0), testing::Lt(18)));
+    player.pick(2);
+    EXPECT_EQ(player.findAll("*_babble.png").size(), left);
+    player.scribbleStep(2);
+}
+
+}  // namespace
+}  // namespace test
