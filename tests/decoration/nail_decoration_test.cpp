@@ -40,7 +40,8 @@ void wiggle(Player& player, Vec2 around, int moves) {
 }
 
 void treatNail(Player& player, int tool, int nail) {
-    const Seen target = player.find(numbered(tool == Cutter ? "*Upper_Cut_%d.png" : "*Ruff_Nail_Cut_%d.png", nail));
+    const Seen target =
+        player.find(numbered(tool == Cutter ? "*Upper_Cut_%d.png" : "*Ruff_Nail_Cut_%d.png", nail));
     player.down({600, 400});
     wiggle(player, gripFor(tool, target), tool == Cutter ? 1 : 52);
     player.up();

@@ -81,7 +81,8 @@ NailDecoration::NailDecoration() : stage_(addCharacterLayer(*this)) {
 
 void NailDecoration::Create_Character() {
     addSprite(stage_, "GlimmerwoodiaNail_Decoration_hand.png", {300, 512}, kHandZ);
-    bareNails_ = &addSprite(stage_, "GlimmerwoodiaNail_Decoration_hand_Default_Nail.png", kNailArtPlace, kHandZ);
+    bareNails_ =
+        &addSprite(stage_, "GlimmerwoodiaNail_Decoration_hand_Default_Nail.png", kNailArtPlace, kHandZ);
 
     const auto addTarget = [this](int tool, const std::string& picture, Vec2 place) {
         step(tool).untreated.push_back(&addSprite(stage_, picture, place, kNailZ));
@@ -143,7 +144,8 @@ void NailDecoration::fingerMoved(Vec2 finger) {
     current.tool->setPosition(finger + kTools[tool - 1].offset);
     probe_->setPosition(finger + kTools[tool - 1].probeOffset);
 
-    std::erase_if(current.untreated, [&](Sprite* nail) { return tool == Cutter ? cut(*nail) : smooth(*nail); });
+    std::erase_if(current.untreated,
+                  [&](Sprite* nail) { return tool == Cutter ? cut(*nail) : smooth(*nail); });
     if (current.untreated.empty()) endStep(tool);
 }
 
@@ -174,7 +176,8 @@ void NailDecoration::takeOffWhatLayBefore(int category) {
     // Stickers go on top of whatever is there; a coat of polish replaces it all.
     if (category == Stickers) return;
     bareNails_->setVisible(false);
-    for (const int other : {Polish, PatternedPolish, Stickers}) board_->slot(other).setVisible(other == category);
+    for (const int other : {Polish, PatternedPolish, Stickers})
+        board_->slot(other).setVisible(other == category);
 }
 
 }  // namespace game
