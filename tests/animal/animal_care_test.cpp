@@ -207,7 +207,7 @@ TEST(AnimalCare, PaintingShowsOnlyWhereTheToolHasBeen) {
     EXPECT_FALSE(player.isToolOffered());
 }
 
-TEST(AnimalCare, TheSpaTurnsAGlumFaceIntoASmileWhichShowsThroughTheMudDuringATreatment) {
+TEST(AnimalCare, AMuddyAnimalIsGlumButSmilesWhileTreatedAndOnceClean) {
     constexpr Rect kMouth{362, 648, 398, 672};
     CarePlayer player;
     cure(player, kPanda);
@@ -222,18 +222,26 @@ TEST(AnimalCare, TheSpaTurnsAGlumFaceIntoASmileWhichShowsThroughTheMudDuringATre
     EXPECT_LT(difference(treated, clean, kMouth), 0.05);
 }
 
-TEST(AnimalCare, ScribblingAndTappingAnywhereGetsThroughTheSurgery) {
+TEST(AnimalCare, ScribblingAndTappingAnywhereGetsThroughBothLevels) {
     // Clear of the menu, which stands at the left edge.
-    const auto anywhere = [] { return Vec2{engine::randomBetween(110, 750), engine::randomBetween(240, 950)}; };
+    const auto anywhere = [] {
+        return Vec2{engine::randomBetween(110, 750), engine::randomBetween(240, 950)};
+    };
     CarePlayer player;
-    player.openAnimalLevel(kPanda, 1);
-    for (int round = 0; round < 3000 && player.count("store Animal_*") == 0; ++round) {
-        player.tap(anywhere());
-        player.drag({anywhere(), anywhere()}, 40);
+    for (const int level : {1, 2}) {
+        player.openAnimalLevel(kPanda, level);
+        player.takeEvents();
+        for (int round = 0; round < 3000 && player.count("store Animal_*") == 0; ++round) {
+            player.tap(anywhere());
+            player.drag({anywhere(), anywhere()}, 40);
+        }
+        player.awaitMenu();
+        EXPECT_EQ(player.count(numbered("store Animal_4_Level_No_%d_OPEN 1", level + 1)), 1);
+        EXPECT_EQ(player.count("sound tube.mp3"), level == 1 ? 7 : 6) << "no step is played twice";
+        EXPECT_FALSE(player.seesHint());
+        EXPECT_FALSE(player.isLoopSounding());
+        player.leave();
     }
-    EXPECT_EQ(player.count("store Animal_4_Level_No_2_OPEN 1"), 1);
-    EXPECT_EQ(player.count("sound Animal_Bone.mp3"), 2);
-    EXPECT_FALSE(player.isLoopSounding());
 }
 
 TEST(AnimalCare, WithEffectsOffAllIsSilentAndAnOpenMenuStaysOpen) {
