@@ -86,24 +86,37 @@ protected:
         EXPECT_EQ(player.count("sound spa_glitter.mp3"), 4);
         EXPECT_EQ(player.count("host showRatingBarDialog"), 1);
     }
+
+    static void playDressUp(CarePlayer& player) {
+        const auto art = [](const std::string& name) {
+            return numbered("Animal_%d_", animal()) + name + "_DressUp.png";
+        };
+        player.openAnimalLevel(animal(), 3);
+        for (int category = 1; category <= 5; ++category) {
+            player.tap(art(numbered("Main_Button_%d", category)));
+            player.wait(0.8);
+            player.tap(art(numbered("Button_%d_Panel_2", category)));
+            player.wait(0.8);
+        }
+        EXPECT_EQ(player.findAll(art("Use_Item_*_2")).size(), 5);
+    }
 };
 
-TEST_P(EveryAnimal, IsCuredAndGroomedByFollowingTheHandAndEachLevelOpensTheNextForGood) {
+TEST_P(EveryAnimal, IsCuredGroomedAndDressedAndEachLevelOpensTheNextForGood) {
     const TempFolder store;
     const auto restartAndPlay = [&](int openLevels, void (*level)(CarePlayer&)) {
         CarePlayer player({.store = store.path()});
         player.showAnimal(animal());
         EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), openLevels);
-        if (level == nullptr) return;
         level(player);
         player.leave();
-        EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), openLevels + 1);
+        EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), std::min(openLevels + 1, 3));
         player.showAnimal(animal() % 6 + 1);
         EXPECT_EQ(player.findAll("Animal_Level_*_Enable.png").size(), 1);
     };
     restartAndPlay(1, playSurgery);
     restartAndPlay(2, playSpa);
-    restartAndPlay(3, nullptr);
+    restartAndPlay(3, playDressUp);
 }
 
 TEST_P(EveryAnimal, IsAlsoCuredByAimingAtTheWoundsAsTheyAreDrawn) {
@@ -123,7 +136,7 @@ TEST(AnimalCare, LeavingWhileAStepPlaysOutEndsItsSoundsAndOpensNothing) {
     cure(player, kPanda);
     for (const int level : {1, 2}) {
         const auto& steps = level == 1 ? CarePlayer::surgery() : CarePlayer::spa();
-        for (auto step = steps.begin(); step + 1 != steps.end(); ++step) {
+        for (auto step = steps.begin(); step != steps.end(); ++step) {
             SCOPED_TRACE(step->name);
             player.openAnimalLevel(kPanda, level);
             player.play({steps.begin(), step + 1});
@@ -192,6 +205,43 @@ TEST(AnimalCare, PaintingShowsOnlyWhereTheToolHasBeen) {
     EXPECT_LT(difference(before, after, kBelly), 0.01);
     player.wait(5);
     EXPECT_FALSE(player.isToolOffered());
+}
+
+TEST(AnimalCare, AMuddyAnimalIsGlumButSmilesWhileTreatedAndOnceClean) {
+    constexpr Rect kMouth{362, 648, 398, 672};
+    CarePlayer player;
+    cure(player, kPanda);
+    player.openAnimalLevel(kPanda, 2);
+    const auto arriving = player.snapshot();
+    player.play(CarePlayer::spa(), "lather");
+    const auto treated = player.snapshot();  // The tube is at work.
+    player.play({CarePlayer::spa().end() - 3, CarePlayer::spa().end()});
+    player.wait(8);
+    const auto clean = player.snapshot();
+    EXPECT_GT(difference(arriving, clean, kMouth), 0.5);
+    EXPECT_LT(difference(treated, clean, kMouth), 0.05);
+}
+
+TEST(AnimalCare, ScribblingAndTappingAnywhereGetsThroughBothLevels) {
+    // Clear of the menu, which stands at the left edge.
+    const auto anywhere = [] {
+        return Vec2{engine::randomBetween(110, 750), engine::randomBetween(240, 950)};
+    };
+    CarePlayer player;
+    for (const int level : {1, 2}) {
+        player.openAnimalLevel(kPanda, level);
+        player.takeEvents();
+        for (int round = 0; round < 3000 && player.count("store Animal_*") == 0; ++round) {
+            player.tap(anywhere());
+            player.drag({anywhere(), anywhere()}, 40);
+        }
+        player.awaitMenu();
+        EXPECT_EQ(player.count(numbered("store Animal_4_Level_No_%d_OPEN 1", level + 1)), 1);
+        EXPECT_EQ(player.count("sound tube.mp3"), level == 1 ? 7 : 6) << "no step is played twice";
+        EXPECT_FALSE(player.seesHint());
+        EXPECT_FALSE(player.isLoopSounding());
+        player.leave();
+    }
 }
 
 TEST(AnimalCare, WithEffectsOffAllIsSilentAndAnOpenMenuStaysOpen) {

@@ -120,10 +120,11 @@ TEST_P(AnimalDressUp, ShutsItsEyesWhileAFingerIsDownAndWearsItsGlassesOverThem) 
     for (const Rect eye : eyes) EXPECT_GT(difference(awake, shaded, eye), 0.3);
 }
 
-TEST_P(AnimalDressUp, NoCategoryIsCutOffOrUnderTheSettingsButton) {
+TEST_P(AnimalDressUp, NoCategoryIsSmallOrCutOffOrUnderTheSettingsButton) {
     DecorationPlayer player(wardrobeOf(animal_), {.store = store_.path()});
     for (int category = 1; category <= 5; ++category) {
         const Seen button = player.find(art(animal_, numbered("Main_Button_%d", category)));
+        EXPECT_GE(button.box.size().y, 88);
         EXPECT_NEAR(button.box.overlap(button.clip).size().y, button.box.size().y, 1);
         player.tap(button.centre());
         EXPECT_TRUE(player.sees(art(animal_, numbered("Button_%d_Panel_1", category))));

@@ -12,7 +12,6 @@ constexpr CareLevel kLevel{.analyticsName = "Spa",
                            .insectPattern = "Animal_Spa_Jivda_5.png"};
 
 constexpr const char* kButtons = "Animal_Spa_Panel_Tool_%d.png";
-constexpr Vec2 kHanging{0.5, 0.95};
 
 GlassLayer::Design insectsInFur() {
     constexpr Vec2 kFrame{0, 200};
@@ -30,7 +29,6 @@ GlassLayer::Design insectsInFur() {
 }  // namespace
 
 Animal_Spa_View::Animal_Spa_View() : room_(*this, kLevel, Setting_Animal_Spa_View) {
-    room_.patient.hair.setZOrder(Patient::Fur);  // Over the dust.
     room_.Create_Tool_Panel({.buttonPattern = kButtons, .slots = {-250, 0, 250}, .pageDrop = 1000},
                             createTools());
     room_.panel().rise(0.5);

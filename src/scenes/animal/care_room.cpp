@@ -14,6 +14,7 @@ constexpr Vec2 kMenuPlace{-50, kWindowSize.y - 300};
 constexpr Vec2 kToolRest = fromCentre(256, 84);
 constexpr Vec2 kOffStage{1500, 0};
 constexpr float kCryInterval = 15;
+constexpr float kProbeScale = 0.7;
 constexpr const char* kBrush = "Animal_Surgery_fire.png";
 
 void Animal_Sound() {
@@ -42,7 +43,7 @@ CareRoom::CareRoom(Layer& screen, const CareLevel& level, PanelGlobal& menu)
       probe_(addHitProbe(screen, "Animal_Surgery_Hint.png")),
       painting_(screen, kBrush) {
     addPlayPanel(screen, menu, kMenuPlace, kMenuZ);
-    probe_.setScale(0.7);
+    probe_.setScale(kProbeScale);
     for (const Vec2 place : coverageOf(Char_No)) {
         coverage_.add(addSprite(screen, kBrush, kCentre + place)).setOpacity(0);
     }

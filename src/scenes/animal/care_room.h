@@ -18,6 +18,9 @@ struct CareLevel {
     const char* insectPattern;
 };
 
+/// The anchor of a tool that hangs from the finger.
+inline constexpr Vec2 kHanging{0.5, 0.95};
+
 /// One button of the panel, and what it puts into the player's hand.
 struct CareTool {
     std::string picture;

@@ -1,6 +1,11 @@
 #include "scenes/animal/patient.h"
 
 namespace game {
+namespace {
+
+constexpr float kPopUpInterval = 5;
+
+}  // namespace
 
 std::string animalPicture(const std::string& part) {
     return numbered("Animal_Surgery_Animal_%d_", Char_No) + part + ".png";
@@ -9,13 +14,13 @@ std::string animalPicture(const std::string& part) {
 Patient::Patient(const std::string& coatPicture, const std::string& insectPattern)
     : body(addSprite(*this, animalPicture("Character"), kMiddle, Body)),
       hair(addSprite(*this, animalPicture("Character_Hair"), kMiddle, Fur)),
-      dust(addSprite(*this, animalPicture("Character_Dust"), kMiddle, Fur)),
+      dust(addSprite(*this, animalPicture("Character_Dust"), kMiddle, Mud)),
       water(addSprite(*this, animalPicture("Character_Water"), kMiddle, Coat)),
       coat(addSprite(*this, coatPicture, kMiddle, Coat)),
       closedEyes_(addSprite(*this, animalPicture("Character_EyeClose"),
                             kCentre + placesOf(Char_No).closedEyes, Face)),
-      glow_(addSprite(*this, animalPicture("Character_Border"), kMiddle, Coat)),
-      popUps_(every(5, [this] { Char_Jivda_Anim(); })) {
+      glow_(addSprite(*this, animalPicture("Character_Border"), kMiddle, Glow)),
+      popUps_(every(kPopUpInterval, [this] { Char_Jivda_Anim(); })) {
     water.setOpacity(0);
     coat.setVisible(false);
     glow_.run(forever(scaleTo(0.5, 1), scaleTo(0.5, 1.05)));

@@ -12,8 +12,9 @@ std::string animalPicture(const std::string& part);
 /// The animal being cared for, with everything that both care scenes lay over it.
 class Patient : public Layer {
 public:
-    /// The z-orders within the layer, so that a scene can slip its own pictures in between.
-    enum Depth { Body, Tears, Face, Fur, Wounds, Coat, Dabs, Xray };
+    /// The z-orders within the layer, so that a scene can slip its own pictures in between. The mud
+    /// has a glum face painted on it, which tears and shut eyes have to cover.
+    enum Depth { Glow, Body, Mud, Tears, Face, Fur, Wounds, Coat, Dabs, Xray };
 
     static constexpr Vec2 kMiddle = fromCentre(0, 150);
 

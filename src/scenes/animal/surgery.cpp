@@ -16,7 +16,6 @@ constexpr CareLevel kLevel{.analyticsName = "Surgery",
 constexpr const char* kButtons = "Animal_Surgery_Panel_Tool_%d.png";
 constexpr const char* kInHand = "Animal_Surgery_Tool_%d_USE.png";
 constexpr const char* kRing = "Animal_Surgery_Hint.png";
-constexpr Vec2 kHanging{0.5, 0.95};
 constexpr Vec2 kDryerGrip{0.8, 0.3};
 constexpr Vec2 kDryerReach{-140, 80};
 

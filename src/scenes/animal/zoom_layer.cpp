@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kCreatures = 5;
 constexpr int kKillSounds = 5;
+constexpr float kWalkSeconds = 2;
+constexpr float kWalkInterval = 2.1;
 
 Vec2 anywhereIn(const Rect& area) {
     return {randomBetween(area.left, area.right), randomBetween(area.bottom, area.top)};
@@ -37,14 +39,14 @@ GlassLayer::GlassLayer(Design design, Callback cleared)
     for (const auto& [name, offset] : design_.frame) addPicture(name, offset);
 
     Jivda_Glass_ANIM(design_.firstMove);
-    wandering_ = every(2.1, [this] { Jivda_Glass_ANIM(design_.wandering); });
+    wandering_ = every(kWalkInterval, [this] { Jivda_Glass_ANIM(design_.wandering); });
     onTouch({.began = [this](const Touch& touch) { killAt(touch.point); }});
     open();
 }
 
 void GlassLayer::Jivda_Glass_ANIM(const Rect& area) {
     for (Sprite* creature : creatures_) {
-        if (creature->tag() == Untreated) creature->run(moveTo(2, anywhereIn(area)));
+        if (creature->tag() == Untreated) creature->run(moveTo(kWalkSeconds, anywhereIn(area)));
     }
 }
 

@@ -7,7 +7,7 @@ namespace game {
 /// The third level of the monkey and the panda.
 class Monkey_Panda_DressUp_View : public Layer {
     AnimalDressingRoom room_{
-        *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 550}};
+        *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 560}};
 };
 
 }  // namespace game
