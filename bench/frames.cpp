@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/reveal_painting.h"
 #include "rig.h"
@@ -38,7 +39,8 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void compare(
+/// Returns the floor, in seconds.
+double compare(
     benchmark::State& state, const drive::Harness& game, const std::function<void()>& work,
     const std::function<void()>& prepare = [] {}) {
     const Floor floor(game);
@@ -51,6 +53,7 @@ void compare(
         state.SetIterationTime(works.back());
     }
     state.counters["x_floor"] = median(works) / median(floors);
+    return median(floors);
 }
 
 /// Plays a screen for up to `gestures`, telling `rested` after each. It stops short of leaving the screen.
@@ -68,31 +71,44 @@ void playOn(drive::Harness& game, test::Stop stop, int gestures, const std::func
     }
 }
 
+/// The large pictures in view, which decide what a frame costs.
+std::string largePictures(const drive::Harness& game) {
+    std::string names;
+    for (const drive::Seen& seen : game.look()) {
+        if (seen.box.size().x * seen.box.size().y > 300 * 300) names += seen.picture;
+    }
+    return names;
+}
+
 /// The number of gestures after which the screen costs most to draw.
 int heaviestMoment(test::Stop stop) {
-    constexpr int kGestures = 900;
+    // Enough for the random player to reach the end of every scene that has one.
+    constexpr int kGestures = 3000;
     drive::Harness game;
+    std::set<std::string> looks;
     int heaviest = 0;
     double most = 0;
     playOn(game, stop, kGestures, [&](int gesture) {
-        if (gesture % 6 != 0) return;
+        const bool isNewLook = looks.size() < 150 && looks.insert(largePictures(game)).second;
+        if (!isNewLook && gesture % 40 != 0) return;
         double least = 1;
-        for (int i = 0; i < 3; ++i) least = std::min(least, secondsFor([&] { showFrame(game); }));
+        for (int i = 0; i < 5; ++i) least = std::min(least, secondsFor([&] { showFrame(game); }));
         if (least > most) heaviest = gesture;
         most = std::max(most, least);
     });
     return heaviest;
 }
 
-void heaviestFrame(benchmark::State& state, test::Stop stop, bool draws) {
+/// The game stands still at that moment, so every round draws the same frame; its logic is timed afterwards.
+void heaviestFrame(benchmark::State& state, test::Stop stop) {
     const int gestures = heaviestMoment(stop);
     drive::Harness game;
     playOn(game, stop, gestures, [](int) {});
     state.SetLabel(game.screen());
-    compare(state, game, [&] {
-        game.wait(kFrame);
-        if (draws) showFrame(game);
-    });
+    const double floor = compare(state, game, [&] { showFrame(game); });
+    const double logic = secondsFor([&] { game.wait(1); }) * kFrame / floor;
+    state.counters["logic_x_floor"] = logic;
+    state.counters["x_floor"] += logic;
 }
 
 void opening(benchmark::State& state, test::Stop stop) {
@@ -131,7 +147,7 @@ void trimmerParticles(benchmark::State& state) {
     const auto burst = [&] {
         game.wait(5);
         for (int i = 0; i < 80; ++i) {
-            addBurst(*director().runningScene(), "NailCut.plist",
+            addBurst(*director().runningScene(), "eyebrow.plist",
                      {randomBetween(250, 520), randomBetween(450, 850)}, 1);
         }
         game.wait(0.3);
@@ -156,8 +172,7 @@ void add(const std::string& name, int iterations, Arguments... arguments) {
 void registerFrameBenchmarks() {
     for (const test::Stop stop : test::everyStop(false)) {
         const std::string number = std::to_string(static_cast<int>(stop.screen));
-        add("Frame/" + number, 60, heaviestFrame, stop, true);
-        add("Logic/" + number, 60, heaviestFrame, stop, false);
+        add("Frame/" + number, 60, heaviestFrame, stop);
         add("Open/" + number, 7, opening, stop);
     }
     add("PaintingStroke", 100, paintingStroke);

@@ -42,6 +42,10 @@ platform::WindowOptions GameApplication::windowOptions() {
                 .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0}};
 }
 
+std::vector<std::string> GameApplication::firstPictures() {
+    return {"MainScreen_bg.jpg", "MainScreen_char_1.png", "MainScreen_char_2.png", "MainScreen_char_3.png"};
+}
+
 void GameApplication::launch(Services services) {
     resetGlobals();
     acceptCallbacks(true);
@@ -65,7 +69,7 @@ void GameApplication::shutDown() {
 
 void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
                                   const std::filesystem::path& dataFolder) {
-    platform::Machine machine(windowOptions(), assetFolder, dataFolder);
+    platform::Machine machine(windowOptions(), assetFolder, dataFolder, firstPictures());
     launch(machine.services(std::random_device()()));
     platform::runFrameLoop(machine, *this, kFrameSeconds);
     shutDown();

@@ -1,5 +1,7 @@
 #include "platform/machine.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "platform/system.h"
@@ -18,13 +20,19 @@ const fs::path& existing(const fs::path& assetFolder) {
     return assetFolder;
 }
 
+/// Left to itself the allocator learns to take pictures from the heap, whose holes then keep the process
+/// growing from screen to screen. With a fixed threshold, each goes back to the system when it is freed.
+[[maybe_unused]] const int kAllocatorTuned = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
 }  // namespace
 
-Machine::Machine(const WindowOptions& options, const fs::path& assetFolder, const fs::path& dataFolder)
+Machine::Machine(const WindowOptions& options, const fs::path& assetFolder, const fs::path& dataFolder,
+                 std::vector<std::string> firstPictures)
     : folder(existing(assetFolder)),
+      decoding(decodeAhead(folder, std::move(firstPictures))),
       window(options),
       renderer(window),
-      assets(folder, renderer),
+      assets(folder, renderer, decoding.get()),
       audio(folder),
       store(dataFolder.empty() ? fs::path() : dataFolder / "progress.sqlite") {}
 

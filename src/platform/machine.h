@@ -9,14 +9,15 @@ namespace platform {
 /// Everything that the engine runs on, started in the right order.
 struct Machine {
     /// Throws, saying what to do, without a display or without the asset folder. With an empty
-    /// `dataFolder` no progress is kept.
+    /// `dataFolder` no progress is kept. `firstPictures` are decoded while the window opens.
     Machine(const WindowOptions& options, const std::filesystem::path& assetFolder,
-            const std::filesystem::path& dataFolder);
+            const std::filesystem::path& dataFolder, std::vector<std::string> firstPictures);
 
     /// With dice that start from `seed`.
     engine::Services services(uint32_t seed);
 
     AssetFolder folder;
+    std::future<DecodedPictures> decoding;
     SdlWindow window;
     SdlRenderer renderer;
     SdlAssets assets;

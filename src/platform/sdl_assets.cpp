@@ -5,8 +5,24 @@
 #include "platform/particle_file.h"
 
 namespace platform {
+namespace {
 
-SdlAssets::SdlAssets(AssetFolder& folder, SdlRenderer& renderer) : folder_(folder), renderer_(renderer) {
+std::optional<Bitmap> decode(const std::string& path) {
+    return Bitmap::from(Surface(IMG_Load(path.c_str())));
+}
+
+}  // namespace
+
+std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<std::string> names) {
+    return std::async(std::launch::async, [&folder, names = std::move(names)] {
+        DecodedPictures pictures;
+        for (const std::string& name : names) pictures.emplace(name, decode(folder.pathOf(name)));
+        return pictures;
+    });
+}
+
+SdlAssets::SdlAssets(AssetFolder& folder, SdlRenderer& renderer, DecodedPictures decoded)
+    : folder_(folder), renderer_(renderer), decoded_(std::move(decoded)) {
     TTF_Init();
 }
 
@@ -24,14 +40,15 @@ const auto& SdlAssets::cached(Cache& cache, const typename Cache::key_type& key,
     return entry->second;
 }
 
-std::shared_ptr<const engine::Texture> SdlAssets::upload(Surface pixels) {
-    const auto bitmap = Bitmap::from(std::move(pixels));
+std::shared_ptr<const engine::Texture> SdlAssets::upload(const std::optional<Bitmap>& bitmap) {
     return bitmap ? renderer_.makeTexture(*bitmap) : nullptr;
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& name) {
-    return cached(pictures_, name, name,
-                  [this](const std::string& path) { return upload(Surface(IMG_Load(path.c_str()))); });
+    return cached(pictures_, name, name, [&](const std::string& path) {
+        const auto ready = decoded_.extract(name);
+        return ready ? upload(ready.mapped()) : upload(decode(path));
+    });
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,
@@ -40,7 +57,8 @@ std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, 
         return Handle<TTF_Font, TTF_CloseFont>(TTF_OpenFont(path.c_str(), size));
     });
     if (!face) return nullptr;
-    return upload(Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255})));
+    return upload(
+        Bitmap::from(Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255}))));
 }
 
 std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 
 #include "engine/services.h"
@@ -10,10 +11,15 @@
 
 namespace platform {
 
+using DecodedPictures = std::map<std::string, std::optional<Bitmap>>;
+
+/// Starts decoding pictures on another thread. It needs no window, so it can run while that opens.
+std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<std::string> names);
+
 /// Loads pictures, fonts and particle files from the asset folder and remembers them, failures included.
 class SdlAssets : public engine::Assets {
 public:
-    SdlAssets(AssetFolder& folder, SdlRenderer& renderer);
+    SdlAssets(AssetFolder& folder, SdlRenderer& renderer, DecodedPictures decoded);
     ~SdlAssets() override;
 
     std::shared_ptr<const engine::Texture> picture(const std::string& name) override;
@@ -26,10 +32,11 @@ private:
     /// Finds an entry of a cache, or loads it and reports the asset `name` when that gives nothing.
     template <class Cache, class Load>
     const auto& cached(Cache& cache, const typename Cache::key_type& key, const std::string& name, Load load);
-    std::shared_ptr<const engine::Texture> upload(Surface pixels);
+    std::shared_ptr<const engine::Texture> upload(const std::optional<Bitmap>& bitmap);
 
     AssetFolder& folder_;
     SdlRenderer& renderer_;
+    DecodedPictures decoded_;  ///< Each waits here until it is first asked for.
     std::map<std::string, std::shared_ptr<const engine::Texture>> pictures_;
     std::map<std::string, std::shared_ptr<const engine::ParticleDesign>> particles_;
     std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;

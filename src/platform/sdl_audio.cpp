@@ -6,6 +6,8 @@ namespace platform {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Every sound is mono, and effects are held in memory in the output's format.
+constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kEndless = -1;
@@ -29,7 +31,8 @@ void hushAlsa() {
 
 SdlAudio::SdlAudio(AssetFolder& folder) : folder_(folder), device_(SDL_INIT_AUDIO) {
     hushAlsa();
-    open_ = device_.isRunning() && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    open_ = device_.isRunning() &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
     if (open_) {
         Mix_AllocateChannels(kChannels);
     } else {

@@ -34,7 +34,7 @@ bool isMenu(const drive::Seen& seen) {
     static const std::set<std::string> kMenuPictures{
         "Setting-Button.png", "Menu-Button.png",  "Sound-On.png", "Sound-Off.png",
         "More.png",           "Share-Button.png", "Rate-Us.png",  "Home_Button.png"};
-    return kMenuPictures.contains(seen.picture);
+    return kMenuPictures.contains(seen.picture) || seen.picture.starts_with("GlimmerwoodiaPuzzleView_Button");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ std::unique_ptr<platform::Machine> startMachine(const Options& options) {
     platform::WindowOptions window = GameApplication::windowOptions();
     window.offscreen = true;
     const auto assets = options.assets.empty() ? platform::programAssetFolder() : options.assets;
-    return std::make_unique<platform::Machine>(window, assets, options.store);
+    return std::make_unique<platform::Machine>(window, assets, options.store,
+                                               GameApplication::firstPictures());
 }
 
 void gather(const engine::Node& node, const engine::Transform& parent, Rect clip, std::vector<Seen>& seen) {

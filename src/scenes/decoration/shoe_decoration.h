@@ -1,13 +1,20 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/decoration/decoration_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 11: a shoe is chosen and given a pattern or lace, a trim and an ornament.
 class Girl_ShoesDecoration : public Layer {
 public:
-    Girl_ShoesDecoration() { add<Setting_Playarea>(0); }
+    Girl_ShoesDecoration();
+
+private:
+    Layer& Create_Character();
+    DecorationTable table();
+    void takeOffWhatClashesWith(int category);
+
+    std::optional<DecorationBoard> board_;
 };
 
 }  // namespace game

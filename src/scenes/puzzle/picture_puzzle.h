@@ -1,13 +1,20 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/puzzle/drag_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 12: one of four jigsaws is put together. The choice of jigsaw is kept between visits.
 class Puzzle_View : public Layer {
 public:
-    Puzzle_View() { add<Setting_Playarea>(0); }
+    Puzzle_View();
+
+private:
+    void Create_View();
+    void finish();
+
+    DragBoard board_;
+    Sprite* fullPicture_{};
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "shell/play_panel.h"
+#include "scenes/puzzle/drag_board.h"
 
 namespace game {
 
-/// Not built yet: it offers only the way back.
+/// Beauty level 14: eight things are dragged onto their shadows in a playroom.
 class Room_Shadow_View : public Layer {
 public:
-    Room_Shadow_View() { add<Setting_Playarea>(0); }
+    Room_Shadow_View();
+
+private:
+    DragBoard board_;
 };
 
 }  // namespace game

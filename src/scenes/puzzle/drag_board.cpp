@@ -1,0 +1,72 @@
+#include "scenes/puzzle/drag_board.h"
+
+#include "common/celebration.h"
+#include "common/screen_setup.h"
+#include "common/treatment.h"
+
+namespace game {
+namespace {
+
+constexpr float kTrayScale = 0.5;
+
+}  // namespace
+
+DragBoard::DragBoard(Layer& screen, Callback snapped, Callback finished)
+    : screen_(screen),
+      snapped_(std::move(snapped)),
+      finished_(std::move(finished)),
+      probe_(addHitProbe(screen)) {
+    screen.onTouch({.began = [this](const Touch& touch) { pickUp(shiftedForBanner(touch.point)); },
+                    .moved = [this](const Touch& touch) { carry(touch.point); },
+                    .ended = [this](const Touch&) { letGo(); }});
+}
+
+void DragBoard::addPiece(const std::string& picture, Places places, const std::string& shadow) {
+    // A second probe, so that the snap reaches one probe's width from the place in every direction.
+    Sprite& dropTarget = addHitProbe(screen_);
+    dropTarget.setPosition(places.target);
+    Sprite& placed = addSprite(screen_, shadow.empty() ? picture : shadow, places.target);
+    placed.setVisible(!shadow.empty());
+    Sprite& loose = addSprite(screen_, picture, places.home);
+    loose.setScale(kTrayScale);
+    pieces_.push_back({&dropTarget, &placed, &loose, places.home});
+}
+
+void DragBoard::hidePlacedPieces() {
+    for (const Piece& piece : pieces_) piece.placed->setVisible(false);
+}
+
+void DragBoard::pickUp(Vec2 point) {
+    const auto piece = std::ranges::find_if(pieces_, [point](const Piece& each) {
+        return each.isFree && each.loose->boundingBox().contains(point);
+    });
+    if (piece == pieces_.end()) return;
+    dragged_ = &*piece;
+    playEffect("tap_sound.mp3");
+    piece->loose->setPosition(point).setScale(1);
+}
+
+void DragBoard::carry(Vec2 finger) {
+    if (dragged_ == nullptr) return;
+    dragged_->loose->setPosition(finger);
+    probe_.setPosition(finger);
+    if (Probe_Meets(probe_, *dragged_->dropTarget)) snap(*dragged_);
+}
+
+void DragBoard::snap(Piece& piece) {
+    dragged_ = nullptr;
+    piece.isFree = false;
+    piece.loose->setVisible(false);
+    piece.placed->setPicture(piece.loose->picture()).setVisible(true);
+    if (snapped_) snapped_();
+    Particle(screen_, piece.placed->position());
+    if (std::ranges::none_of(pieces_, &Piece::isFree)) finished_();
+}
+
+void DragBoard::letGo() {
+    if (dragged_ == nullptr) return;
+    dragged_->loose->setPosition(dragged_->home).setScale(kTrayScale);
+    dragged_ = nullptr;
+}
+
+}  // namespace game
