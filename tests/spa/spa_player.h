@@ -9,8 +9,8 @@ struct Spa {
     const char* screen;
     int level;
     const char* buttons;  ///< With "%d" for the tool's number.
-    int steps;
-    int card = 0;  ///< On the level's hub, if it has one.
+    int steps;            ///< Those that are played once and in order.
+    int card = 0;         ///< On the level's hub, if it has one.
 };
 
 inline constexpr Spa kHairSpa{"HairSpa", 1, "GlimmerwoodiaHairSpa_button_%d.png", 6};
