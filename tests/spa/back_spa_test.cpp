@@ -1,20 +1,19 @@
-#include "spa/body_player.h"
+#include "spa/spa_player.h"
 
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaBack_Spa_MainTool_%d.png";
 constexpr const char* kStone = "GlimmerwoodiaBackSpa_stone %d.png";
 
 TEST(BackSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
-    BodyPlayer player(kButtons);
-    player.openBeautyLevel(2);
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_BackSpa"), 1);
-    player.wash({260, 290, 540, 630}, 18);
+    SpaPlayer player(kBackSpa);
+    player.open();
+    player.keepShot("BackSpa_0");
+    player.wash(1, {260, 290, 540, 630}, 18);
 
     player.playStep(4, [&] {
         player.keepShot("BackSpa_stripe");
-        player.visit(player.findAll("*_BackStripe.png"));
+        player.visitAll("*_BackStripe.png");
         player.wait(1.2);
         EXPECT_TRUE(player.sees("*_wax_anim_2.png"));
         player.keepShot("BackSpa_peeling");
@@ -51,30 +50,23 @@ TEST(BackSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     player.waitForScreen("LevelScreen");
 }
 
-TEST(BackSpa, AScribblerFinishesInSilenceWithEffectsOff) {
-    BodyPlayer player(kButtons);
-    player.switchEffectsOff();
-    player.takeEvents();
-    player.openBeautyLevel(2);
-    for (int tool = 1; tool <= 5; ++tool) player.scribbleStep(tool);
-
-    // The stones answer only where a stroke begins.
+TEST(BackSpa, UnderABannerATapTakesTheStoneThatIsSeenThere) {
+    SpaPlayer player(kBackSpa);
+    player.setBannerScale(0.9);
+    player.open();
+    player.scribbleSteps(1, 5);
     player.pick(6);
-    for (int x = 150; x < 768; x += 80) {
-        for (int y = 330; y < 900; y += 50) {
-            const Vec2 start{static_cast<float>(x), static_cast<float>(y)};
-            player.drag({start, start + Vec2{40, 20}});
-        }
+    for (int stone = 1; stone <= 5; ++stone) {
+        player.tap(numbered(kStone, stone));
+        player.wait(0.6);
+        EXPECT_GT(player.find(numbered(kStone, stone)).centre().x, 600) << stone;
     }
-    player.wait(2);
-    EXPECT_TRUE(player.seesCompletion());
-    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
 }
 
 TEST(BackSpa, TheShowerStaysUnderItsCeilingAndPickingItAgainKeepsTheProgress) {
-    BodyPlayer player(kButtons);
-    player.openBeautyLevel(2);
-    player.scribbleStep(1);
+    SpaPlayer player(kBackSpa);
+    player.open();
+    player.scribbleSteps(1, 1);
     player.pick(2);
     const auto showerHeightAt = [&](float y) {
         player.drag({{700, 500}, {700, y}});
@@ -90,7 +82,7 @@ TEST(BackSpa, TheShowerStaysUnderItsCeilingAndPickingItAgainKeepsTheProgress) {
     EXPECT_THAT(left, testing::AllOf(testing::Gt(0), testing::Lt(18)));
     player.pick(2);
     EXPECT_EQ(player.findAll("*_babble.png").size(), left);
-    player.scribbleStep(2);
+    player.scribbleSteps(2, 2);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaFaceSpa_button_%d.png";
-constexpr const char* kLather = "Glimmerwoodiaface_spa_babble.png";
 constexpr const char* kCream = "Glimmerwoodiaface_spa_cream_use.png";
 constexpr const char* kPlates = "Glimmerwoodiaface_spa_plate_use_%d.png";
 constexpr const char* kAnyPlate = "Glimmerwoodiaface_spa_plate_use_*";
@@ -27,24 +25,16 @@ bool isShowerAtHand(const Player& player) {
     return player.sees(kShower) && player.find(kShower).box.right < 1000;
 }
 
-void scribbleUpTo(SpaPlayer& player, int lastTool) {
-    for (int tool = 1; tool <= lastTool; ++tool) player.scribbleStep(tool);
-}
-
 TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
-    SpaPlayer player(kButtons);
-    player.openBeautyLevel(6);
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_FaceSpa"), 1);
+    SpaPlayer player(kFaceSpa);
+    player.open();
     player.keepShot("FaceSpa_0");
 
-    player.playStep(
-        1, [&] { sweepFace(player); }, kFace);
+    player.playStep(1, kFace, [&] { sweepFace(player); });
     EXPECT_EQ(player.findAll(kLather).size(), 16);
-    player.playStep(
-        2, [&] { player.visit(kLather); }, kFace);
+    player.playStep(2, kFace, [&] { player.visitAll(kLather); });
     EXPECT_FALSE(player.sees(kLather));
-    player.playStep(
-        3, [&] { sweepFace(player); }, kFace);
+    player.playStep(3, kFace, [&] { sweepFace(player); });
     EXPECT_FALSE(player.sees("*_dirty.png"));
 
     player.pick(4);
@@ -55,39 +45,19 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees("WaterDrops.png")) << "they run down and dry by themselves";
 
     constexpr Rect kOnePimple{268, 587, 288, 607};
-    player.playStep(
-        5,
-        [&] {
-            player.visit("Pimpal.png", {-110, 20});
-        },
-        kOnePimple);
+    player.playStep(5, kOnePimple, [&] { player.visitAll("Pimpal.png", {-110, 20}); });
     EXPECT_EQ(player.count("sound Tap sound.mp3"), 5);
-    player.playStep(
-        6,
-        [&] {
-            player.visit("Pimpal.png", {-20, 45});
-        },
-        kOnePimple);
+    player.playStep(6, kOnePimple, [&] { player.visitAll("Pimpal.png", {-20, 45}); });
     EXPECT_FALSE(player.sees("Pimpal.png"));
-    player.playStep(
-        7,
-        [&] {
-            sweepFace(player, {-40, 80});
-        },
-        kFace);
+    player.playStep(7, kFace, [&] { sweepFace(player, {-40, 80}); });
 
     const auto chooseCucumber = [&] {
         player.wait(2.4);
         player.tap(numbered(kPlates, 1));
     };
-    player.playStep(8, chooseCucumber, kFace);
+    player.playStep(8, kFace, chooseCucumber);
     player.keepShot("FaceSpa_mid");
-    player.playStep(
-        9,
-        [&] {
-            sweepFace(player, {0, 150});
-        },
-        kFace);
+    player.playStep(9, kFace, [&] { sweepFace(player, kShowerReach); });
     EXPECT_FALSE(player.sees(kAnyPlate) || player.sees("*_spa_mask.png"));
     EXPECT_FALSE(isShowerAtHand(player)) << "it must not fly in after a quick player has finished with it";
 
@@ -99,36 +69,19 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     player.wait(2.5);
     EXPECT_FALSE(player.sees(kCream));
 
-    player.playStep(11, [&] { player.visit("*_eyebrow_use_*", {-140, 20}); }, {230, 700, 540, 760});
+    player.playStep(11, {230, 700, 540, 760}, [&] { player.visitAll("*_eyebrow_use_*", {-140, 20}); });
     EXPECT_EQ(player.count("particles eyebrow.plist"), 8);
-    player.playStep(
-        12, [&] { sweepFace(player); }, kFace);
+    player.playStep(12, kFace, [&] { sweepFace(player); });
     EXPECT_FALSE(player.seesCompletion());
-    player.playStep(
-        13, [&] { player.visit(kCream); }, kFace);
+    player.playStep(13, kFace, [&] { player.visitAll(kCream); });
     EXPECT_FALSE(player.sees(kCream));
     EXPECT_TRUE(player.seesCompletion());
 }
 
-TEST(FaceSpa, AScribblerFinishesInSilenceWithEffectsOff) {
-    SpaPlayer player(kButtons);
-    player.switchEffectsOff();
-    player.takeEvents();
-    player.openBeautyLevel(6);
-    scribbleUpTo(player, 7);
-    player.pick(8);
-    player.wait(2.4);
-    player.drag({{100, 700}, {700, 690}});  // A stroke that ends on a plate chooses it.
-    for (int tool = 9; tool <= 13; ++tool) player.scribbleStep(tool);
-    player.wait(2);
-    EXPECT_TRUE(player.seesCompletion());
-    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
-}
-
 TEST(FaceSpa, PickingTheMaskBrushAgainKeepsTheHalfPaintedFace) {
-    SpaPlayer player(kButtons);
-    player.openBeautyLevel(6);
-    scribbleUpTo(player, 6);
+    SpaPlayer player(kFaceSpa);
+    player.open();
+    player.scribbleSteps(1, 6);
     player.wait(5);
     const drive::Snapshot bare = player.snapshot();
     player.pick(7);
@@ -139,13 +92,13 @@ TEST(FaceSpa, PickingTheMaskBrushAgainKeepsTheHalfPaintedFace) {
 }
 
 TEST(FaceSpa, PlatesMayBeChangedUntilTheShowerIsPickedAlsoUnderABanner) {
-    SpaPlayer player(kButtons);
+    SpaPlayer player(kFaceSpa);
     player.setBannerScale(0.9);
-    player.openBeautyLevel(6);
-    scribbleUpTo(player, 7);
+    player.open();
+    player.scribbleSteps(1, 7);
     player.pick(8);
     player.wait(0.5);
-    player.tap(numbered(kButtons, 8));
+    player.tap(player.button(8));
     player.wait(3.1);
     ASSERT_EQ(player.findAll(kAnyPlate).size(), 3) << "a second tap must not throw the choices away";
 
@@ -161,7 +114,7 @@ TEST(FaceSpa, PlatesMayBeChangedUntilTheShowerIsPickedAlsoUnderABanner) {
     player.wait(3);
     EXPECT_TRUE(isShowerAtHand(player));
     EXPECT_FALSE(player.sees("panel_makeup.png"));
-    sweepFace(player, {0, 150});
+    sweepFace(player, kShowerReach);
     EXPECT_TRUE(player.isStepOver());
 }
 

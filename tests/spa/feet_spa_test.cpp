@@ -1,9 +1,8 @@
-#include "spa/body_player.h"
+#include "spa/spa_player.h"
 
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaFeet_Spa_MainTool_%d.png";
 constexpr Vec2 kRemoverReach{-50, 150};
 constexpr Vec2 kBrushReach{-110, -110};
 constexpr Rect kBigNail{205, 720, 250, 765};
@@ -15,24 +14,24 @@ void strokeBigNail(Player& player, Vec2 reach) {
 }
 
 /// Plays the first steps by scribbling, and lets the last cheer die down.
-void scribbleThrough(BodyPlayer& player, int lastTool) {
-    player.openBeautyLevel(5);
-    for (int tool = 1; tool <= lastTool; ++tool) player.scribbleStep(tool);
+void scribbleThrough(SpaPlayer& player, int lastTool) {
+    player.open();
+    player.scribbleSteps(1, lastTool);
     player.wait(5);
 }
 
 /// Colour buttons are out of sight from the pick until the first stroke on a nail.
-void pickColour(BodyPlayer& player, int tool) {
+void pickColour(SpaPlayer& player, int tool) {
     player.pick(tool);
     player.wait(0.3);
-    EXPECT_FALSE(player.sees(numbered(kButtons, tool)));
+    EXPECT_FALSE(player.sees(player.button(tool)));
 }
 
 TEST(FeetSpa, IsPlayedThroughTwoColoursByAimingAtWhatCanBeSeen) {
-    BodyPlayer player(kButtons);
-    player.openBeautyLevel(5);
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_FeetSpa"), 1);
-    player.wash({180, 360, 590, 720}, 41);
+    SpaPlayer player(kFeetSpa);
+    player.open();
+    player.keepShot("FeetSpa_0");
+    player.wash(1, {180, 360, 590, 720}, 41);
     EXPECT_FALSE(player.sees("*_Dirt.png"));
 
     const auto nails = player.findAll("*_nail_darty_*");
@@ -42,9 +41,9 @@ TEST(FeetSpa, IsPlayedThroughTwoColoursByAimingAtWhatCanBeSeen) {
         player.visit(nails, kRemoverReach);
     });
     player.playStep(5, [&] {
-        player.visit(player.findAll("*_nail_cut_1.png"), {-60, -110});
+        player.visitAll("*_nail_cut_1.png", {-60, -110});
         player.keepShot("FeetSpa_cutter");
-        player.visit(player.findAll("*_nail_cut_*"), {-60, -110});
+        player.visitAll("*_nail_cut_*", {-60, -110});
     });
     EXPECT_EQ(player.count("sound nail cutter.mp3"), 5);
     EXPECT_EQ(player.find("*_tab_bg_*").opacity, 255);
@@ -54,11 +53,11 @@ TEST(FeetSpa, IsPlayedThroughTwoColoursByAimingAtWhatCanBeSeen) {
     player.wait(4);
     player.keepShot("FeetSpa_pour");
     EXPECT_EQ(player.count("sound water.mp3"), 1);
-    EXPECT_EQ(player.find(numbered(kButtons, 7)).opacity, 150);
+    EXPECT_EQ(player.find(player.button(7)).opacity, 150);
     player.wait(4);
     player.keepShot("FeetSpa_poured");
     player.wait(5);
-    EXPECT_EQ(player.find(numbered(kButtons, 7)).opacity, 255);
+    EXPECT_EQ(player.find(player.button(7)).opacity, 255);
     EXPECT_FALSE(player.sees("*_tab_bg_*") || player.sees("*_water_*") || player.sees("*_bottel_*"));
 
     for (const int tool : {7, 11}) {
@@ -79,7 +78,7 @@ TEST(FeetSpa, IsPlayedThroughTwoColoursByAimingAtWhatCanBeSeen) {
 }
 
 TEST(FeetSpa, PickingTheRemoverAgainKeepsWhatIsWipedAndWhatIsNot) {
-    BodyPlayer player(kButtons);
+    SpaPlayer player(kFeetSpa);
     scribbleThrough(player, 3);
     const auto unwiped = player.snapshot();
     player.pick(4);
@@ -90,14 +89,14 @@ TEST(FeetSpa, PickingTheRemoverAgainKeepsWhatIsWipedAndWhatIsNot) {
 }
 
 TEST(FeetSpa, AScribblerWhoWillNotWaitForThePourCanPaintAndChangeColourHalfWay) {
-    BodyPlayer player(kButtons);
+    SpaPlayer player(kFeetSpa);
     scribbleThrough(player, 5);
     player.pick(6);
     player.scribble([&] { return player.sees("*_water_2_use.png"); });
     pickColour(player, 7);
     EXPECT_TRUE(player.sees("*_bottel_*"));
     player.wait(14);
-    EXPECT_FALSE(player.sees(numbered(kButtons, 7))) << "a button that does nothing must not light up";
+    EXPECT_FALSE(player.sees(player.button(7))) << "a button that does nothing must not light up";
 
     const auto bare = player.snapshot();
     strokeBigNail(player, kBrushReach);
@@ -107,10 +106,16 @@ TEST(FeetSpa, AScribblerWhoWillNotWaitForThePourCanPaintAndChangeColourHalfWay) 
     pickColour(player, 8);
     EXPECT_LT(difference(bare, player.snapshot(), kBigNail), 0.1);
     EXPECT_FALSE(player.sees("*_nailpolish_1_use.png"));
-    player.takeEvents();
-    player.scribble([&] { return player.count("particles *") > 0; });
-    player.wait(4);
-    EXPECT_GT(difference(bare, player.snapshot(), kLittleNail), 0.5);
+    const auto scribbleOnColour = [&] {
+        const auto before = player.snapshot();
+        player.takeEvents();
+        player.scribble([&] { return player.count("particles *") > 0; });
+        player.wait(4);
+        EXPECT_GT(difference(before, player.snapshot(), kLittleNail), 0.5);
+    };
+    scribbleOnColour();
+    pickColour(player, 9);
+    scribbleOnColour();
     EXPECT_FALSE(player.isLoopSounding());
 }
 

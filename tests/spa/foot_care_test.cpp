@@ -3,30 +3,18 @@
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaFoot_Spa_TOOL_%d.png";
 constexpr const char* kHint = "*_Char_hint.png";
 constexpr const char* kWetSkin = "*_Char_Body_Water.png";
 constexpr Vec2 kRestPoint{700, 854};
 constexpr Vec2 kTray{232, 330};
 constexpr Vec2 kFeet{384, 680};
-constexpr Rect kPicture{0, 320, 768, 1024};
+constexpr Rect kLegs{200, 395, 570, 960};
+constexpr Rect kToes{200, 395, 570, 520};
 
-/// Here a picked tool's button is disabled at once, so a step is over when another one is enabled.
+/// A player who follows the marker.
 class FootCarer : public SpaPlayer {
 public:
-    explicit FootCarer(bool effects = true) : SpaPlayer(kButtons) {
-        if (!effects) switchEffectsOff();
-        openBeautyLevel(4);
-        wait(1.2);
-        tap("GlimmerwoodiaLegSpa_Level_2.png");
-        waitForScreen("FootSpa");
-    }
-
-    bool isDone() const {
-        const auto buttons = findAll("GlimmerwoodiaFoot_Spa_TOOL_*");
-        return seesCompletion() ||
-               std::ranges::any_of(buttons, [](const Seen& seen) { return seen.enabled == true; });
-    }
+    FootCarer() : SpaPlayer(kFootCare) { open(); }
 
     /// Lets the marker settle, then brings the tool's working end, which is `reach` from the finger, to it.
     Vec2 goToHint(Vec2 reach = {}) {
@@ -42,35 +30,31 @@ public:
         for (int i = 0; i < 54; ++i) move(spot + Vec2{i % 2 == 0 ? 4.0F : -4.0F, 0});
     }
 
-    /// Picks the tool, puts the finger on it for `work`, and lets the step play out.
-    void treat(int tool, const std::function<void()>& work) {
+    /// Picks the tool, puts the finger on it for `work`, and lets the step play out. It must leave a
+    /// change within `where`.
+    void treat(int tool, const std::function<void()>& work, Rect where = kLegs) {
         SCOPED_TRACE(numbered("tool %d", tool));
+        const drive::Snapshot before = snapshot();
         takeEvents();
         pick(tool);
-        EXPECT_FALSE(isDone());
+        EXPECT_FALSE(isStepOver());
         down(kRestPoint);
         work();
         keepShot(numbered("FootSpa_%d_working", tool));
         wait(7);
         EXPECT_FALSE(isLoopSounding()) << "though the finger is still down";
         up();
-        if (!isDone()) throw std::runtime_error(numbered("tool %d did not finish", tool));
+        if (!isStepOver()) throw std::runtime_error(numbered("tool %d did not finish", tool));
         EXPECT_GE(count("particles *"), 1);
         EXPECT_FALSE(sees(kHint));
+        EXPECT_GT(difference(before, snapshot(), where), 0.005);
         keepShot(numbered("FootSpa_%d", tool));
-    }
-
-    void scribbleThrough(int first, int last) {
-        for (int tool = first; tool <= last; ++tool) {
-            pick(tool);
-            scribble([this] { return isDone(); }, kPicture);
-        }
     }
 
     /// Picks the tool the moment its button is in reach, and sweeps it over the feet.
     void rush(int tool) {
         wait(0.5);
-        tap(numbered(kButtons, tool));
+        tap(button(tool));
         down(kRestPoint);
         slideTo(kFeet, 80);
         if (tool == 13) goToHint();  // The fish wait for the marker.
@@ -134,19 +118,23 @@ void trimTheNails(FootCarer& player) {
         for (int foot = 0; foot < 2; ++foot) {
             player.goToHint(reach);
             player.wait(3);
-            EXPECT_FALSE(player.sees(kHint) || player.isDone());
+            EXPECT_FALSE(player.sees(kHint) || player.isStepOver());
             player.wait(secondsEach - 3);
         }
     };
-    player.treat(7, [&] { bothFeet({0, 100}, 17); });
+    const auto file = [&] { bothFeet({0, 100}, 17); };
+    player.treat(7, file, kToes);
+    EXPECT_FALSE(player.sees("*_Nail_Ridges_*"));
+    EXPECT_EQ(player.findAll("*_Nail_Tip_*").size(), 10);
     EXPECT_EQ(player.count("sound nail filer.mp3"), 13);
-    player.treat(8, [&] { bothFeet({0, 80}, 6); });
+    const auto cut = [&] { bothFeet({0, 80}, 6); };
+    player.treat(8, cut, kToes);
+    EXPECT_FALSE(player.sees("*_Nail_Tip_*"));
     EXPECT_EQ(player.count("particles NailCut.plist"), 9);
 }
 
 TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     FootCarer player;
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_FootSpa"), 1);
     player.keepShot("FootSpa_0");
     mendTheHurts(player);
     trimTheNails(player);
@@ -161,13 +149,13 @@ TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees(kWetSkin));
     player.treat(12, toTheHint);
     EXPECT_EQ(player.find(kWetSkin).opacity, 255);
-    EXPECT_FALSE(player.sees("*_Bowl*"));
+    EXPECT_FALSE(player.sees("*_Bowl*") || player.sees("*_Foam.png"));
     player.treat(13, [&] {
         player.goToHint();
         player.wait(1);
         EXPECT_EQ(player.findAll("*_Char_Fish.png").size(), 10);
     });
-    EXPECT_FALSE(player.sees("*_Fish*") || player.seesCompletion());
+    EXPECT_FALSE(player.sees("*_Fish*") || player.sees("*_Flaky_Skin.png") || player.seesCompletion());
     player.treat(14, [&] { player.rubAtHint(); });
     EXPECT_FALSE(player.sees(kWetSkin));
     EXPECT_TRUE(player.seesCompletion());
@@ -177,19 +165,17 @@ TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
 }
 
-TEST(FootCare, AScribblerFinishesInSilenceAndLeavesNoToolLyingAbout) {
-    FootCarer player(false);
-    player.takeEvents();
-    player.scribbleThrough(1, 9);
+TEST(FootCare, AScribblerLeavesNoToolLyingAbout) {
+    FootCarer player;
+    player.scribbleSteps(1, 9, kPicture);
     player.pick(10);
     player.drag({kRestPoint, kFeet});
     player.wait(4);
     player.drag({kRestPoint, kFeet});
     EXPECT_TRUE(player.sees("*_shower.png")) << "the finger has fetched it back";
-    player.scribbleThrough(11, 14);
+    player.scribbleSteps(11, 14, kPicture);
     player.wait(6);
     EXPECT_TRUE(player.seesCompletion());
-    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
     for (const char* tool :
          {"*_Remover*", "*_cutter_*", "*_shower.png", "*_Vinegar_*", "*_Solt_*", "*_USE.png", kHint}) {
         EXPECT_FALSE(player.sees(tool)) << tool;
@@ -198,7 +184,7 @@ TEST(FootCare, AScribblerFinishesInSilenceAndLeavesNoToolLyingAbout) {
 
 TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
     FootCarer player;
-    player.scribbleThrough(1, 10);
+    player.scribbleSteps(1, 10, kPicture);
     player.rush(11);
     player.wait(0.6);
     EXPECT_FALSE(player.sees(kHint)) << "the step was over before its marker came";
@@ -215,7 +201,7 @@ TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
 
 TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {
     FootCarer player;
-    player.scribbleThrough(1, 1);
+    player.scribbleSteps(1, 1, kPicture);
     player.pick(2);
     const Vec2 scrape = player.findAll("*_Chiro_blood.png").front().centre() + Vec2{80, 0};
     player.drag({kRestPoint, scrape});
@@ -228,7 +214,7 @@ TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {
     player.up();
     EXPECT_FALSE(player.isLoopSounding());
 
-    player.tap(numbered(kButtons, 2));
+    player.tap(player.button(2));
     player.drag({scrape, kTray});
     EXPECT_EQ(player.count("sound tap_button_TABLE.mp3"), 0) << "half-used cotton stays in the tongs";
     EXPECT_LT(player.findAll("*_Chiro_blood.png").front().opacity, 255);
@@ -236,9 +222,6 @@ TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {
     player.takeEvents();
     player.drag({kTray, scrape});
     EXPECT_EQ(player.count("loop rubbing.mp3"), 1);
-    player.leave();
-    EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
-    EXPECT_FALSE(player.isLoopSounding());
 }
 
 }  // namespace

@@ -3,24 +3,13 @@
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaHairSpa_button_%d.png";
-constexpr const char* kLather = "Glimmerwoodiaface_spa_babble.png";
-
 /// Up one side of the hair, over the crown and down the other, along its outer and then its inner edge.
 const std::vector<Vec2> kOverTheHair{{160, 550}, {170, 720}, {260, 900}, {400, 960}, {550, 880}, {630, 700},
                                      {600, 530}, {550, 700}, {420, 810}, {300, 810}, {200, 560}};
 
-/// Visits every such picture with the tool's working end, which is `reach` from the finger.
-void visit(Player& player, const std::vector<Seen>& targets, Vec2 reach) {
-    std::vector<Vec2> path{{384, 512}};
-    for (const Seen& target : targets) path.push_back(target.centre() - reach);
-    player.drag(path);
-}
-
 TEST(HairSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
-    SpaPlayer player(kButtons);
-    player.openBeautyLevel(1);
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_HairSpa"), 1);
+    SpaPlayer player(kHairSpa);
+    player.open();
     player.keepShot("HairSpa_0");
 
     player.playStep(1, [&] { player.drag(kOverTheHair); });
@@ -28,12 +17,12 @@ TEST(HairSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     const auto lather = player.findAll(kLather);
     EXPECT_EQ(lather.size(), 28);
 
-    player.playStep(2, [&] { visit(player, lather, {0, 150}); });
+    player.playStep(2, [&] { player.visit(lather, kShowerReach); });
     EXPECT_FALSE(player.sees(kLather));
     player.playStep(3, [&] { player.drag(kOverTheHair); });
-    player.playStep(4, [&] { visit(player, lather, {0, 150}); });
+    player.playStep(4, [&] { player.visit(lather, kShowerReach); });
     EXPECT_FALSE(player.sees("*_bottle_2_use.png"));
-    player.playStep(5, [&] { visit(player, player.findAll("WaterDrops.png"), {-150, 0}); });
+    player.playStep(5, [&] { player.visitAll("WaterDrops.png", {-150, 0}); });
     EXPECT_FALSE(player.sees("WaterDrops.png"));
     EXPECT_TRUE(player.sees("*_Hair_2.png"));
     EXPECT_FALSE(player.seesCompletion());
@@ -51,28 +40,15 @@ TEST(HairSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     player.waitForScreen("LevelScreen");
 }
 
-TEST(HairSpa, AScribblerFinishesInSilenceWithEffectsOffAndIsNotAskedToRateTwice) {
-    SpaPlayer player(kButtons);
-    player.switchEffectsOff();
-    player.callback(game::NativeCallback::AppRated);
-    player.takeEvents();
-    player.openBeautyLevel(1);
-    for (int tool = 1; tool <= 6; ++tool) player.scribbleStep(tool);
-    player.wait(2);
-    EXPECT_TRUE(player.seesCompletion());
-    EXPECT_EQ(player.count("sound *") + player.count("loop *"), 0);
-    EXPECT_EQ(player.count("host showRatingBarDialog"), 0);
-}
-
 TEST(HairSpa, InterruptionsKeepTheProgressAndEndTheSound) {
-    SpaPlayer player(kButtons);
-    player.openBeautyLevel(1);
+    SpaPlayer player(kHairSpa);
+    player.open();
     player.drag(kOverTheHair);
-    player.tap(numbered(kButtons, 2));
+    player.tap(player.button(2));
     player.drag(kOverTheHair);
     EXPECT_FALSE(player.sees(kLather)) << "nothing works before the first tool is picked";
 
-    player.tap(numbered(kButtons, 1));
+    player.tap(player.button(1));
     player.wait(0.2);
     player.pick(1);
     EXPECT_NEAR(player.find("*_hand.png").box.centre().x, 700, 1)

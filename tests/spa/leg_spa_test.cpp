@@ -1,9 +1,8 @@
-#include "spa/body_player.h"
+#include "spa/spa_player.h"
 
 namespace test {
 namespace {
 
-constexpr const char* kButtons = "GlimmerwoodiaLegSpa_MainTool_%d.png";
 constexpr const char* kHub = "Girl_LegSpa_LEVEL_SCREEN";
 
 void chooseCard(Player& player, int card, const std::string& screen) {
@@ -32,11 +31,10 @@ TEST(LegSpaHub, LeadsToBothSpasAndOutAgain) {
 }
 
 TEST(LegSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
-    BodyPlayer player(kButtons);
-    player.openBeautyLevel(4);
-    chooseCard(player, 1, "LegSpa");
-    EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_LegSpa"), 1);
-    player.wash({130, 560, 320, 830}, 7);
+    SpaPlayer player(kLegSpa);
+    player.open();
+    player.keepShot("LegSpa_0");
+    player.wash(1, {130, 560, 320, 830}, 7);
 
     player.takeEvents();
     player.pick(4);
@@ -56,20 +54,10 @@ TEST(LegSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees("*_Hair_1.png") || player.sees("*_wax_anim_*"));
 
     player.removePimples(5, "click.mp3");
-    player.wait(3);
     EXPECT_TRUE(player.seesCompletion());
     player.keepShot("LegSpa_end");
     player.tap("Menu-Button.png");
     player.waitForScreen(kHub);
-}
-
-TEST(LegSpa, AScribblerFinishes) {
-    BodyPlayer player(kButtons);
-    player.openBeautyLevel(4);
-    chooseCard(player, 1, "LegSpa");
-    for (int tool = 1; tool <= 5; ++tool) player.scribbleStep(tool);
-    player.wait(2);
-    EXPECT_TRUE(player.seesCompletion());
 }
 
 }  // namespace

@@ -6,17 +6,16 @@ namespace {
 /// A straight stroke over bare skin in a spa whose seventh tool paints.
 struct Stroke {
     const char* name;
-    int level;
-    const char* buttons;
+    Spa spa;
     Vec2 from, to;  ///< Of the tool's tip.
     Vec2 tip;       ///< From the finger.
     float radius;
 };
 
 const std::array<Stroke, 3> kStrokes{{
-    {"LeftArm", 3, "GlimmerwoodiaUnderArms_UnderArms_MainTool_%d.png", {225, 540}, {110, 700}, {-80, 80}, 32},
-    {"RightArm", 3, "GlimmerwoodiaUnderArms_UnderArms_MainTool_%d.png", {680, 700}, {575, 550}, {80, 80}, 32},
-    {"Cheeks", 6, "GlimmerwoodiaFaceSpa_button_%d.png", {490, 548}, {280, 548}, {-40, 80}, 48},
+    {"LeftArm", kUnderArms, {225, 540}, {110, 700}, {-80, 80}, 32},
+    {"RightArm", kUnderArms, {680, 700}, {575, 550}, {80, 80}, 32},
+    {"Cheeks", kFaceSpa, {490, 548}, {280, 548}, {-40, 80}, 48},
 }};
 
 void PrintTo(const Stroke& stroke, std::ostream* out) {
@@ -27,10 +26,10 @@ class RevealPainting : public testing::TestWithParam<std::tuple<Stroke, float>> 
 
 TEST_P(RevealPainting, OneJerkLeavesAnUnbrokenSoftTrailUnderTheTip) {
     const auto& [stroke, banner] = GetParam();
-    SpaPlayer player(stroke.buttons);
+    SpaPlayer player(stroke.spa);
     player.setBannerScale(banner);
-    player.openBeautyLevel(stroke.level);
-    for (int tool = 1; tool < 7; ++tool) player.scribbleStep(tool);
+    player.open();
+    player.scribbleSteps(1, 6);
     player.wait(7);
     const drive::Snapshot bare = player.snapshot();
     player.pick(7);

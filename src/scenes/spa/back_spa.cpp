@@ -52,8 +52,6 @@ constexpr int kTrayTool = 6;
 constexpr int kStoneZ = 1000;
 constexpr Vec2 kTrayParking{1200, 478.1};
 constexpr Vec2 kTrayPlace{664.5, 478.1};
-constexpr float kShowerCeiling = 660;
-constexpr SpaCheer kLateCheer{.wait = 2};
 
 }  // namespace
 
@@ -64,7 +62,7 @@ BackSpa::BackSpa()
       pimples_(room_, "Tap sound.mp3") {
     Create_Character();
     tools_.Create_MainToolPanel(createTools());
-    tools_.onFingerDown = [this](const Touch& touch) { tapStone(shiftedForBanner(touch.point)); };
+    tools_.onFingerDown = [this](const Touch& touch) { tapStone(touch.point); };
 }
 
 void BackSpa::Create_Character() {
@@ -80,13 +78,15 @@ void BackSpa::Create_Character() {
 }
 
 std::vector<SpaTool> BackSpa::createTools() {
-    auto tools = wash_.createTools(kWashSpots, room_.addShower(kBodyToolParking, kBodyToolZ), kShowerCeiling);
-    waxStrip_ = &room_.add(kWaxStrip, kBodyToolParking, kBodyToolZ);
-    tray_ = &room_.add("GlimmerwoodiaBackSpa_plat.png", kTrayParking, kBodyToolZ);
+    std::vector<SpaTool> tools;
+    wash_.addTools(tools,
+                   {.spots = kWashSpots, .shower = room_.addShower(), .showerCeiling = kShowerCeiling});
+    waxStrip_ = &room_.park(kWaxStrip, kLowParking);
+    tray_ = &room_.park("GlimmerwoodiaBackSpa_plat.png", kTrayParking);
     tools.push_back({.sprite = waxStrip_,
                      .work = [this](auto&) { applyWax(); },
                      .picked = [this] { stripe_->setVisible(true); }});
-    tools.push_back(pimples_.createTool(kPimples, [this] { tools_.endStep(kLateCheer); }));
+    tools.push_back(pimples_.createTool(kPimples, [this] { tools_.endStep(kLateCheerWait); }));
     tools.push_back({.sprite = tray_, .picked = [this] { showStones(); }, .restPoint = kTrayPlace});
     return tools;
 }
@@ -99,10 +99,7 @@ void BackSpa::applyWax() {
     waxStrip_->setPosition(stripe_->position()).run(peelOff(0.5, 0.5, 0.5));
 
     // The strip is used up where it lies, so it does not go home.
-    const int tool = tools_.dropTool();
-    tools_.celebrate(kLateCheer);
-    tools_.MainTool_Button_Desable();
-    tools_.enable(tool + 1);
+    tools_.moveOnFrom(tools_.dropTool(), kLateCheerWait);
 }
 
 void BackSpa::showStones() {
@@ -111,17 +108,17 @@ void BackSpa::showStones() {
 
 void BackSpa::tapStone(Vec2 point) {
     if (tools_.currentTool() != kTrayTool) return;
-    room_.probe.setPosition(point).setScale(0);  // Only the very point counts.
+    // Only the very point counts. The stones lie too close together for the usual rough shift under a
+    // banner, which would take a tap to the neighbour or to none.
+    room_.probe.setPosition(room_.character.fromWindow(point)).setScale(0);
     const bool done = stones_.treat(room_.probe, [](Sprite& stone, size_t index) {
         playEffect("Stone_in_Tray.mp3");
         stone.run(moveTo(0.5, kStones[index].inTray));
     });
     if (!done) return;
-    tools_.dropTool();
-    tools_.celebrate(kLateCheer);
-    tools_.MainTool_Button_Desable();
+    tools_.moveOnFrom(tools_.dropTool(), kLateCheerWait);
     carryTrayAway();
-    room_.completeAfter(1);
+    room_.completeSoon();
 }
 
 void BackSpa::carryTrayAway() {

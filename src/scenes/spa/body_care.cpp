@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int kLatherZ = 3;
 /// The shower and the towel reach this many times as far as other tools.
 constexpr float kWideProbe = 3;
 
@@ -15,57 +14,54 @@ void trickle(Sprite& drop) {
 
 }  // namespace
 
-std::vector<SpaTool> BodyWash::createTools(std::span<const Vec2> spots, Sprite& shower, float showerCeiling) {
-    for (const Vec2 spot : spots) {
-        bubbles_.add(room_.addLather(spot, kLatherZ));
+void BodyWash::addTools(std::vector<SpaTool>& tools, const Setup& setup) {
+    for (const Vec2 spot : setup.spots) {
+        bubbles_.add(room_.addLather(spot));
         drops_.add(room_.add("GlimmerwoodiaFeet_Spa_drop_Feetspa.png", spot, kLatherZ)).setOpacity(0);
     }
-    shower_ = &shower;
-    shower.moveToParent(room_.screen, kBodyToolZ);
-    return {
-        {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_soap_Use.png", {1200, 854.4}, kBodyToolZ),
-         .work = [this](auto&) { lather(); }},
-        {.sprite = &shower,
-         .work =
-             [this, showerCeiling](const Touch& touch) {
-                 rinse({touch.point.x, std::min(touch.point.y, showerCeiling)});
-             }},
-        {.sprite = &room_.add("GlimmerwoodiaFeet_Spa_towel_Use.png", kBodyToolParking, kBodyToolZ),
-         .work = [this](auto&) { dry(); }},
+    setup.shower.moveToParent(room_.screen, kToolZ);
+    const auto shower = [this, setup](const Touch& touch) {
+        room_.holdShower(setup.shower, touch.point, setup.showerCeiling);
+        rinse(setup.rinsed);
     };
+    tools.push_back(
+        {.sprite = &room_.park("GlimmerwoodiaFeet_Spa_soap_Use.png"), .work = [this](auto&) { lather(); }});
+    tools.push_back({.sprite = &setup.shower, .work = shower});
+    tools.push_back({.sprite = &room_.park("GlimmerwoodiaFeet_Spa_towel_Use.png", setup.towelParking),
+                     .work = [this, dried = setup.dried](auto&) { dry(dried); }});
 }
 
 void BodyWash::lather() {
     if (room_.lather(bubbles_)) tools_.endStep();
 }
 
-void BodyWash::rinse(Vec2 grip) {
-    shower_->setPosition(grip);
-    room_.probe.setPosition(grip + Vec2{0, 150}).setScale(kWideProbe);
-    const bool done = bubbles_.untreat(room_.probe, [this](Sprite& bubble, size_t spot) {
+void BodyWash::rinse(const Callback& rinsed) {
+    room_.probe.setScale(kWideProbe);
+    const bool done = bubbles_.untreat(room_.probe, [&](Sprite& bubble, size_t spot) {
         Start_Loop_Sound("shower_playing.mp3");
         bubble.fade(0.5, 0);
         // Only every second drop shows, but the towel has to visit them all.
         if (spot % 2 == 1) trickle(drops_[spot]);
-        if (onRinse) onRinse();
+        if (rinsed) rinsed();
     });
     room_.probe.setScale(1);
     if (done) tools_.endStep();
 }
 
-void BodyWash::dry() {
+void BodyWash::dry(const Callback& dried) {
     room_.probe.setScale(kWideProbe);
-    const bool done = drops_.treat(room_.probe, [](Sprite& drop, size_t) {
+    const bool done = drops_.treat(room_.probe, [&](Sprite& drop, size_t) {
         Start_Loop_Sound("towel_playing.mp3");
         drop.fade(0.5, 0);
+        if (dried) dried();
     });
     room_.probe.setScale(1);
     if (done) tools_.endStep();
 }
 
-SpaTool Pimples::createTool(std::span<const Vec2> spots, Callback done) {
+SpaTool Pimples::createTool(std::span<const Vec2> spots, Callback done, Vec2 parking) {
     for (const Vec2 spot : spots) pimples_.add(room_.add("Pimpal.png", spot));
-    return {.sprite = &room_.add("GlimmerwoodiaBackSpa_pimpleRemover_Use.png", kBodyToolParking, kBodyToolZ),
+    return {.sprite = &room_.park("GlimmerwoodiaBackSpa_pimpleRemover_Use.png", parking),
             .offset = {-30, 50},
             .probeOffset = {-75, 105},
             .work = [this, done = std::move(done)](auto&) {

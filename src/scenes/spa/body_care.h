@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps that the back, leg and feet spas have in common.
+// The steps that the back, underarm, leg and feet spas have in common.
 
 #include <span>
 
@@ -8,30 +8,30 @@
 
 namespace game {
 
-inline constexpr int kBodyToolZ = 100;
-inline constexpr Vec2 kBodyToolParking{1200, 480.7};
-
-/// Soap, shower and towel: the first three steps, which all work on the same spots.
+/// Soap, shower and towel: three steps in a row, which all work on the same spots.
 class BodyWash {
 public:
     BodyWash(const SpaRoom& room, SpaToolPanel& tools) : room_(room), tools_(tools) {}
 
-    /// Gives each spot a bubble and a drop, and returns the three tools. The shower follows the finger
-    /// no higher than `showerCeiling`.
-    std::vector<SpaTool> createTools(std::span<const Vec2> spots, Sprite& shower,
-                                     float showerCeiling = kWindowSize.y);
+    struct Setup {
+        std::span<const Vec2> spots;
+        Sprite& shower;
+        float showerCeiling = kWindowSize.y;
+        Vec2 towelParking = kLowParking;
+        Callback rinsed;  ///< Told of each bubble that is rinsed away.
+        Callback dried;   ///< Told of each drop that is dried.
+    };
 
-    /// Told of each bubble that is rinsed away.
-    Callback onRinse;
+    /// Gives each spot a bubble and a drop, and adds the three tools to `tools`.
+    void addTools(std::vector<SpaTool>& tools, const Setup& setup);
 
 private:
     void lather();
-    void rinse(Vec2 grip);
-    void dry();
+    void rinse(const Callback& rinsed);
+    void dry(const Callback& dried);
 
     const SpaRoom& room_;
     SpaToolPanel& tools_;
-    Sprite* shower_{};
     Targets bubbles_, drops_;
 };
 
@@ -41,7 +41,7 @@ public:
     Pimples(const SpaRoom& room, std::string hitSound) : room_(room), hitSound_(std::move(hitSound)) {}
 
     /// Adds the pimples and returns the remover, which calls `done` at the last one.
-    SpaTool createTool(std::span<const Vec2> spots, Callback done);
+    SpaTool createTool(std::span<const Vec2> spots, Callback done, Vec2 parking = kLowParking);
 
 private:
     bool remove();

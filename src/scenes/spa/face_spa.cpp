@@ -14,10 +14,6 @@ constexpr SpaLayout kLayout{.analyticsName = "Glimmerwoodia_FaceSpa",
                             .rateButton = {280, 50}};
 
 constexpr const char* kCream = "Glimmerwoodiaface_spa_cream_use.png";
-constexpr Vec2 kHighParking{1200, 854.4};
-constexpr Vec2 kLowParking{1200, 480.7};
-constexpr int kHighToolZ = 100;
-constexpr int kLowToolZ = 10;
 
 }  // namespace
 
@@ -38,8 +34,8 @@ void FaceSpa::Create_Character() {
 
 void FaceSpa::addTargets() {
     for (const Vec2 spot : face::kLatherSpots) {
-        bubbles_.add(room_.addLather(spot, 3));
-        creamDabs_.push_back(&room_.add(kCream, spot, 3));
+        bubbles_.add(room_.addLather(spot));
+        creamDabs_.push_back(&room_.add(kCream, spot, kLatherZ));
         creamDabs_.back()->setScale(0.55).setOpacity(0);
     }
     cheeks_.add(room_.add(kCream, {282.2, 625.8})).setFlippedX(true).setVisible(false);
@@ -55,15 +51,13 @@ void FaceSpa::addTargets() {
 }
 
 std::vector<SpaTool> FaceSpa::createTools() {
-    const auto high = [this](const char* picture) { return &room_.add(picture, kHighParking, kHighToolZ); };
+    const auto high = [this](const char* picture) { return &room_.park(picture); };
     const auto low = [this](const char* picture) { return &room_.add(picture, kLowParking, kLowToolZ); };
 
     Sprite* steamer = high("Glimmerwoodiaface_spa_stemaar_Use.png");
     addParticles(*steamer, "steam.plist", steamer->size() / 2, 9).setScale({0.35, 0.7});
-    // On the screen's own layer, or the painting's snapshot would hide it.
-    Sprite& maskBrush =
-        addSprite(*this, "Glimmerwoodiaface_spa_cream_brush_Use.png", kHighParking, kHighToolZ);
-    shower_ = &room_.addShower(kLowParking, kLowToolZ);
+    Sprite& maskBrush = room_.parkAbovePainting("Glimmerwoodiaface_spa_cream_brush_Use.png", kHighParking);
+    shower_ = &room_.addShower();
     cheekCream_ = low(kCream);
 
     return {
@@ -85,7 +79,7 @@ std::vector<SpaTool> FaceSpa::createTools() {
         {.sprite = shower_,
          .work = [this](const Touch& touch) { rinseMask(touch.point); },
          .picked = [this] { plates_.withdraw(); },
-         .restPoint = Vec2{700, kShowerTop},
+         .restPoint = Vec2{kRestPoint.x, kShowerCeiling},
          .restDelay = EyePlates::kWithdrawSeconds},
         {.sprite = cheekCream_, .work = [this](const Touch& touch) { creamCheeks(touch.point); }},
         {.sprite = low("Glimmerwoodiaface_spa_eyebro_cuter_Use.png"),

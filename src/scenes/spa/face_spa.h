@@ -32,9 +32,6 @@ private:
     void dabOnCream();
     void rubInCream();
 
-    /// The highest that the shower is held.
-    static constexpr float kShowerTop = 660;
-
     SpaRoom room_;
     SpaToolPanel tools_;
     RevealPainting painting_;

@@ -58,26 +58,19 @@ void FaceSpa::paintMask(const Touch& touch) {
     constexpr float kStampScale = 3;
     constexpr int kMarkersSpared = 5;
     painting_.stroke(touch.point + kTip, touch.previous + kTip, kStampScale);
-    const auto swish = [](Sprite&, size_t) { Start_Loop_Sound("Cream_playing.mp3"); };
-    if (!markers_.treat(painting_.brush(), swish, kMarkersSpared)) return;
-    painting_.finish();
-    tools_.endStep();
+    if (coverMarkers(markers_, painting_.brush(), painting_, kMarkersSpared)) tools_.endStep();
 }
 
 void FaceSpa::choosePlates(Vec2 finger) {
-    constexpr int kShowerTool = 9;
+    constexpr int kPlatesTool = 8;
     if (!plates_.choose(finger)) return;
     // The rack stays until the shower is picked, so that another design may still be tried.
     tools_.dropTool();
-    tools_.celebrate({});
-    tools_.MainTool_Button_Desable();
-    tools_.enable(kShowerTool);
+    tools_.moveOnFrom(kPlatesTool);
 }
 
 void FaceSpa::rinseMask(Vec2 finger) {
-    const Vec2 grip{finger.x, std::min(finger.y, kShowerTop)};
-    shower_->setPosition(grip);
-    room_.probe.setPosition(grip + Vec2{0, 150});
+    room_.holdShower(*shower_, finger, kShowerCeiling);
     const bool done = rub(room_.probe, *mask_, {.step = -5, .limit = 9, .sound = "shower_playing.mp3"});
     plates_.setOpacity(mask_->opacity());
     if (done) tools_.endStep();
@@ -116,7 +109,7 @@ void FaceSpa::rubInCream() {
     });
     if (!done) return;
     tools_.endStep();
-    room_.completeAfter(1);
+    room_.completeSoon();
 }
 
 }  // namespace game

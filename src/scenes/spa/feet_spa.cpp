@@ -17,7 +17,6 @@ constexpr const char* kCutterShut = "GlimmerwoodiaFeet_Spa_nailcuttter_use_2.png
 
 constexpr int kColours = 5;
 constexpr int kFirstColourTool = 7;
-constexpr float kShowerCeiling = 660;
 constexpr float kPourSeconds = 8;
 constexpr Vec2 kRemoverOffset{-50, 90};
 constexpr Vec2 kBrushTip{-110, -110};
@@ -34,8 +33,7 @@ FeetSpa::FeetSpa()
 
 void FeetSpa::Create_Character() {
     room_.add("GlimmerwoodiaFeet_Spa_leg.png", {384, 480});
-    Sprite& dirt = room_.add("GlimmerwoodiaFeetSpa_Dirt.png", {384, 480});
-    wash_.onRinse = [&dirt] { dirt.fade(1, 0); };
+    dirt_ = &room_.add("GlimmerwoodiaFeetSpa_Dirt.png", {384, 480});
 
     nails_ = &room_.add(kCleanNails, {385, 720.7});
     nails_->setVisible(false);
@@ -55,16 +53,16 @@ void FeetSpa::Create_Character() {
 }
 
 std::vector<SpaTool> FeetSpa::createTools() {
-    Sprite& shower =
-        room_.addShower(kBodyToolParking, kBodyToolZ, "GlimmerwoodiaFoot_Spa_shower.png", {0.6, 0.8});
-    auto tools = wash_.createTools(feet::kWashSpots, shower, kShowerCeiling);
+    std::vector<SpaTool> tools;
+    wash_.addTools(tools, {.spots = feet::kWashSpots,
+                           .shower = room_.addShower(kToolZ, "GlimmerwoodiaFoot_Spa_shower.png", {0.6, 0.8}),
+                           .showerCeiling = kShowerCeiling,
+                           .rinsed = [this] { dirt_->fade(1, 0); }});
 
-    // Tools that paint belong to the screen, where the snapshot cannot cover them.
-    Sprite& remover =
-        addSprite(*this, "GlimmerwoodiaFeet_Spa_nailremover_Use.png", kBodyToolParking, kBodyToolZ);
-    cutter_ = &room_.add(kCutterOpen, kBodyToolParking, kBodyToolZ);
-    bottle_ = &room_.add("GlimmerwoodiaFeet_Spa_bottel_use.png", kBodyToolParking, kBodyToolZ);
-    pourDrop_ = &room_.add("GlimmerwoodiaFeet_Spa_drop_2_Feetspa.png", {374, 663.8}, kBodyToolZ);
+    Sprite& remover = room_.parkAbovePainting("GlimmerwoodiaFeet_Spa_nailremover_Use.png", kLowParking);
+    cutter_ = &room_.park(kCutterOpen, kLowParking);
+    bottle_ = &room_.park("GlimmerwoodiaFeet_Spa_bottel_use.png", kLowParking);
+    pourDrop_ = &room_.add("GlimmerwoodiaFeet_Spa_drop_2_Feetspa.png", {374, 663.8}, kToolZ);
     pourDrop_->setAnchor({0.5, 1}).setScale(0);
 
     tools.push_back({.sprite = &remover,
@@ -83,7 +81,7 @@ std::vector<SpaTool> FeetSpa::createTools() {
 
 SpaTool FeetSpa::createPolish(int colour) {
     const std::string picture = numbered("GlimmerwoodiaFeet_Spa_nailpolish_%d_use.png", colour);
-    Sprite& brush = addSprite(*this, picture, {1200, 663.8}, kBodyToolZ);
+    Sprite& brush = room_.parkAbovePainting(picture, {kLowParking.x, 663.8});
     brush.setAnchor({0.9, 1});
     brushes_.push_back(&brush);
     return {.sprite = &brush,
@@ -120,13 +118,13 @@ void FeetSpa::pour() {
     playEffect("water.mp3");
     tools_.dropTool();
     bottle_->run(sequence(moveTo(0.5, {464.9, 657.8}, Ease::BackInOut), delay(kPourSeconds),
-                          moveTo(1, {kBodyToolParking.x, bottle_->position().y})));
+                          moveTo(1, {kLowParking.x, bottle_->position().y})));
     pourDrop_->run(
         repeat(3, sequence(scaleTo(1, 1), moveBy(1, {0, -30}), fadeOut(0.5), scaleTo(0, 0), fadeIn(0))));
     clearWater_->fade(kPourSeconds, 0);
     tub_->fade(kPourSeconds, 0);
     scentedWater_->run(sequence(fadeIn(kPourSeconds), delay(2), fadeOut(0.5)));
-    tools_.celebrate({.wait = kPourSeconds + 1});
+    tools_.celebrate(kPourSeconds + 1);
     offerColours();
 }
 
@@ -146,8 +144,8 @@ void FeetSpa::pickColour(int colour) {
     nails_->setPicture(kCleanNails);
     setMask(numbered("GlimmerwoodiaFeet_Spa_nailpolish_color_%d_use.png", colour));
 
-    for (Sprite* brush : brushes_) brush->setPosition({1200, 854}).stopAllActions();
-    brushes_[colour - 1]->run(sequence(delay(0.5), moveTo(0.3, {700, 854}, Ease::BackInOut)));
+    for (Sprite* brush : brushes_) brush->setPosition(kHighParking).stopAllActions();
+    brushes_[colour - 1]->run(sequence(delay(0.5), moveTo(0.3, kRestPoint, Ease::BackInOut)));
 }
 
 void FeetSpa::paint(const Touch& touch) {
@@ -159,7 +157,7 @@ void FeetSpa::paint(const Touch& touch) {
     }
     if (!uncover(touch, kBrushTip, 2)) return;
     tools_.sendHome(tools_.dropTool());
-    tools_.celebrate({});
+    tools_.celebrate();
 }
 
 void FeetSpa::setMask(const std::string& newLook) {
@@ -173,10 +171,7 @@ void FeetSpa::setMask(const std::string& newLook) {
 
 bool FeetSpa::uncover(const Touch& touch, Vec2 brushOffset, float brushScale) {
     painting_.stroke(touch.point + brushOffset, touch.previous + brushOffset, brushScale);
-    const bool done =
-        markers_.treat(room_.probe, [](Sprite&, size_t) { Start_Loop_Sound("Cream_playing.mp3"); });
-    if (done) painting_.finish();
-    return done;
+    return coverMarkers(markers_, room_.probe, painting_);
 }
 
 bool FeetSpa::isProbeOnANail() const {

@@ -35,7 +35,8 @@ private:
     SpaToolPanel tools_;
     BodyWash wash_;
     RevealPainting painting_;
-    Sprite *tub_{}, *nails_{}, *clearWater_{}, *scentedWater_{}, *cutter_{}, *bottle_{}, *pourDrop_{};
+    Sprite *tub_{}, *dirt_{}, *nails_{}, *clearWater_{}, *scentedWater_{}, *cutter_{}, *bottle_{},
+        *pourDrop_{};
     std::vector<Sprite*> oldPolish_, brushes_;
     Targets longNails_, markers_;
     TaskId colourOffer_ = 0;

@@ -19,6 +19,8 @@ FootSpa::FootSpa() : room_(*this, kLayout, Setting_FootSpa), tools_(room_) {
     IS_LegSpa = true;
     Create_Character();
     tools_.Create_MainToolPanel(createTools());
+    sprite(BumpRemover)
+        .run(forever(animate(series("GlimmerwoodiaFoot_Spa_Dhimchu_Remover_%d.png", 1, 6), 0.1)));
     fitShower();
 }
 
@@ -39,8 +41,7 @@ std::vector<SpaTool> FootSpa::createTools() {
     const auto next = [&](const std::string& picture, SpaTool tool) {
         const auto number = static_cast<Tool>(tools.size() + 1);
         const int zOrder = number <= BandAids ? kOverlayZ : kToolZ;
-        tool.sprite =
-            toolSprites_.emplace_back(&room_.add("GlimmerwoodiaFoot_Spa_" + picture, kParking, zOrder));
+        tool.sprite = &room_.add("GlimmerwoodiaFoot_Spa_" + picture, kParking, zOrder);
         tool.picked = [this, number] { prepare(number); };
         tools.push_back(std::move(tool));
     };
@@ -65,8 +66,6 @@ std::vector<SpaTool> FootSpa::createTools() {
     next("TOOL_13.png", {.work = does(&FootSpa::releaseFish)});
     next("Towel_USE.png", {.work = does(&FootSpa::dry)});
 
-    sprite(BumpRemover)
-        .run(forever(animate(series("GlimmerwoodiaFoot_Spa_Dhimchu_Remover_%d.png", 1, 6), 0.1)));
     stain_ = &room_.add("GlimmerwoodiaFoot_Spa_RU_BLOOD.png", kParking, kOverlayZ);
     stain_->setOpacity(0);
     return tools;
@@ -87,6 +86,7 @@ void FootSpa::prepare(Tool tool) {
         case Shower: showHint(kBathSpot); break;
         case Vinegar:
             // The shower has followed the finger until now, and may be anywhere.
+            sprite(Shower).stopAllActions();
             sendAway(sprite(Shower), 0);
             [[fallthrough]];
         case Salt:
@@ -107,19 +107,17 @@ void FootSpa::hideHint() {
 }
 
 void FootSpa::endStep(float cheerWait) {
-    cheerAndOffer(tools_.dropTool() + 1, cheerWait);
+    moveOnFrom(tools_.dropTool(), cheerWait);
 }
 
-void FootSpa::cheerAndOffer(int nextTool, float cheerWait) {
+void FootSpa::moveOnFrom(int tool, float cheerWait) {
     hideHint();
     // The bath's sounds outlast their steps; the praise ends them.
     after(cheerWait, Stop_Loop_Sound);
-    tools_.celebrate({.wait = cheerWait});
-    if (nextTool <= Towel) tools_.enable(nextTool);
+    tools_.moveOnFrom(tool, cheerWait);
 }
 
 void FootSpa::sendAway(Sprite& tool, float wait) {
-    tool.stopAllActions();
     tool.run(sequence(delay(wait), moveTo(1, {kParking.x, tool.position().y}, Ease::BackInOut)));
 }
 

@@ -38,17 +38,16 @@ private:
 
     /// The middle of the feet, where the bath tools are to be taken.
     static constexpr Vec2 kBathSpot{382.5, 679};
-    static constexpr int kToolZ = 100;
 
     // foot_care.cpp: the scene, and how one step leads to the next.
     void Create_Character();
     std::vector<SpaTool> createTools();
     void prepare(Tool tool);
-    Sprite& sprite(Tool tool) const { return *toolSprites_[tool - 1]; }
+    Sprite& sprite(Tool tool) const { return tools_.sprite(tool); }
     void showHint(Vec2 place, float wait = 0);
     void hideHint();
-    void endStep(float cheerWait = 1);
-    void cheerAndOffer(int nextTool, float cheerWait);
+    void endStep(float cheerWait = kCheerWait);
+    void moveOnFrom(int tool, float cheerWait);
     static void sendAway(Sprite& tool, float wait);
     void showTimePassing(float wait);
 
@@ -70,7 +69,7 @@ private:
     void createNails();
     void fileNails();
     void cutNails();
-    bool startPass(const NailRoutine& routine, const Node& reach);
+    bool startPass(const NailRoutine& routine, const Node& reach, const std::vector<Sprite*>& flaws);
     void spawnClippings(const NailRoutine& routine);
 
     // foot_care_bath.cpp: tools 9 to 14.
@@ -85,7 +84,6 @@ private:
 
     SpaRoom room_;
     SpaToolPanel tools_;
-    std::vector<Sprite*> toolSprites_;
     Sprite* hint_{};
     TaskId hintMove_ = 0;
 
@@ -96,10 +94,10 @@ private:
     std::optional<size_t> heldGlass_;
     size_t scrapesWiped_ = 0, bumpsGone_ = 0;
 
-    std::vector<Sprite*> nails_;
+    std::vector<Sprite*> nails_, nailRidges_, nailTips_;
     NailProgress nailProgress_;
 
-    Sprite *body_{}, *wetSkin_{}, *bowl_{}, *bowlRim_{}, *bowlWater_{};
+    Sprite *body_{}, *flakes_{}, *wetSkin_{}, *bowl_{}, *bowlRim_{}, *bowlWater_{}, *foam_{};
     std::vector<Sprite*> fishBath_;
     bool bowlFilled_ = false, skinIsWet_ = false;
 };

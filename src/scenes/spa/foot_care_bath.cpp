@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kBodyPlace{384, 720};
+constexpr Vec2 kFlakesPlace{384, 530};
+constexpr Vec2 kWaterFoot{380, 515};
 constexpr Vec2 kBowlFoot{377.5, 387};
 constexpr Vec2 kFishBowlFoot{385.5, 401.5};
 /// The glass lies over the toenails, and the fish over the glass, whose tint would dull them.
@@ -47,9 +49,12 @@ void FootSpa::createFeetAndBaths() {
     bowl_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Water_Bowl.png", kBowlFoot);
     fishBath_.push_back(addBathPart(room_, "GlimmerwoodiaFoot_Spa_Fish_Bowl_Back.png", kFishBowlFoot));
     body_ = &room_.add("GlimmerwoodiaFoot_Spa_Char_Body.png", kBodyPlace);
+    flakes_ = &room_.add("GlimmerwoodiaFoot_Spa_Flaky_Skin.png", kFlakesPlace);
     wetSkin_ = &room_.add("GlimmerwoodiaFoot_Spa_Char_Body_Water.png", kBodyPlace);
     wetSkin_->setOpacity(0);
-    bowlWater_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Char_Bowl_Water.png", {380, 515});
+    bowlWater_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Char_Bowl_Water.png", kWaterFoot);
+    foam_ = addBathPart(room_, "GlimmerwoodiaFoot_Spa_Foam.png", kWaterFoot);
+    foam_->setScale(1).setOpacity(0);
 
     for (size_t i = 0; i < kFishNoses.size(); ++i) {
         // Every other one turns round as it appears.
@@ -83,7 +88,7 @@ void FootSpa::fillBowl() {
     if (bowlFilled_ || !Probe_Meets(room_.probe.setScale(3), *body_)) return;
     bowlFilled_ = true;
     // The shower stays the current tool, for the child to wave about while the water rises.
-    cheerAndOffer(Vinegar, 2);
+    moveOnFrom(Shower, 2);
     Start_Loop_Sound("shower.mp3");
     bowlWater_->run(scaleTo(2, 1));
     sendAway(sprite(Shower), 2);
@@ -95,6 +100,7 @@ void FootSpa::pourVinegar() {
     endStep(3);
     Start_Loop_Sound("WaterPaur.mp3");
     bottle.run(sequence(pourFrom({490.5, 734.5}, "GlimmerwoodiaFoot_Spa_Vinegar_%d.png", 30), fadeOut(1)));
+    foam_->run(sequence(delay(1.7), fadeIn(1.8)));  // While the stream runs.
 }
 
 void FootSpa::pourSalt() {
@@ -105,7 +111,7 @@ void FootSpa::pourSalt() {
     jar.run(sequence(pourFrom({480.5, 750.5}, "GlimmerwoodiaFoot_Spa_Solt_%d.png", 21),
                      moveTo(0.5, {1500, 734.5})));
     wetSkin_->run(sequence(delay(3), fadeIn(1), call([this] { skinIsWet_ = true; })));
-    for (Sprite* part : {bowl_, bowlRim_, bowlWater_}) part->run(soakAndSink(kBowlFoot.x));
+    for (Sprite* part : {bowl_, bowlRim_, bowlWater_, foam_}) part->run(soakAndSink(kBowlFoot.x));
 }
 
 void FootSpa::releaseFish() {
@@ -114,6 +120,7 @@ void FootSpa::releaseFish() {
     sprite(Fish).setVisible(false);
     Start_Loop_Sound("Fish.mp3");
     for (Sprite* part : fishBath_) part->run(sequence(scaleTo(0.5, 1), soakAndSink(part->position().x)));
+    flakes_->run(sequence(delay(0.5), fadeOut(2)));  // Nibbled away.
     showTimePassing(2);
 }
 
@@ -125,7 +132,7 @@ void FootSpa::dry() {
     if (!rub(towel, *wetSkin_, {.step = -5, .limit = 4, .sound = "towel_playing.mp3"})) return;
     endStep(1.5);
     sendAway(towel, 1);
-    ComleteView(*this, [] { pressSettings(Setting_FootSpa); });
+    room_.complete();
 }
 
 }  // namespace game

@@ -78,6 +78,7 @@ struct FootSpa::NailRoutine {
     Tool tool;
     std::array<std::span<const Vec2>, 2> paths;
     float firstMoveSeconds;
+    float secondsPerToe;
     Vec2 restBetweenFeet;
     Vec2 exit;  ///< Its y counts from where the tool is when the second pass starts.
     float handBackSeconds;
@@ -89,7 +90,10 @@ struct FootSpa::NailRoutine {
 
 void FootSpa::createNails() {
     for (size_t i = 0; i < kNails.size(); ++i) {
-        nails_.push_back(&room_.add(numbered("GlimmerwoodiaFoot_Spa_Nail_%d.png", i + 1), kNails[i]));
+        const auto add = [&](const char* pattern) { return &room_.add(numbered(pattern, i + 1), kNails[i]); };
+        nailTips_.push_back(add("GlimmerwoodiaFoot_Spa_Nail_Tip_%d.png"));
+        nails_.push_back(add("GlimmerwoodiaFoot_Spa_Nail_%d.png"));
+        nailRidges_.push_back(add("GlimmerwoodiaFoot_Spa_Nail_Ridges_%d.png"));
     }
 }
 
@@ -97,6 +101,7 @@ void FootSpa::fileNails() {
     static constexpr NailRoutine kFiling{.tool = NailString,
                                          .paths = {kFirstFiling, kSecondFiling},
                                          .firstMoveSeconds = 1,
+                                         .secondsPerToe = 3.2,
                                          .restBetweenFeet = {658.5, 755},
                                          .exit = {1520, 40},
                                          .handBackSeconds = 17,
@@ -104,13 +109,14 @@ void FootSpa::fileNails() {
                                          .sound = "nail filer.mp3",
                                          .spawnSeconds = 2.5,
                                          .spawns = {6, 7}};
-    startPass(kFiling, sprite(NailString));
+    startPass(kFiling, sprite(NailString), nailRidges_);
 }
 
 void FootSpa::cutNails() {
     static constexpr NailRoutine kCutting{.tool = NailCutter,
                                           .paths = {kFirstCutting, kSecondCutting},
                                           .firstMoveSeconds = 0.5,
+                                          .secondsPerToe = 1,
                                           .restBetweenFeet = {635, 719},
                                           .exit = {1500, 0},
                                           .handBackSeconds = 6,
@@ -118,13 +124,13 @@ void FootSpa::cutNails() {
                                           .sound = "nail cutter.mp3",
                                           .spawnSeconds = 1,
                                           .spawns = {4, 5}};
-    if (!startPass(kCutting, room_.probe.setScale(0.4))) return;
+    if (!startPass(kCutting, room_.probe.setScale(0.4), nailTips_)) return;
     const std::vector<std::string> snip{"GlimmerwoodiaFoot_Spa_Nail_cutter_OPEN.png",
                                         "GlimmerwoodiaFoot_Spa_Nail_cutter_Close.png"};
     sprite(NailCutter).run(repeat(kToesPerFoot, animate(snip, 0.5)));
 }
 
-bool FootSpa::startPass(const NailRoutine& routine, const Node& reach) {
+bool FootSpa::startPass(const NailRoutine& routine, const Node& reach, const std::vector<Sprite*>& flaws) {
     const size_t foot = nailProgress_.passesStarted;
     if (foot == routine.paths.size() || !Probe_Meets(reach, *nails_[foot * kToesPerFoot])) return false;
     nailProgress_ = {.passesStarted = foot + 1,
@@ -135,6 +141,12 @@ bool FootSpa::startPass(const NailRoutine& routine, const Node& reach) {
     Sprite& tool = sprite(routine.tool);
     const Vec2 end = foot == 0 ? routine.restBetweenFeet : routine.exit + Vec2{0, tool.position().y};
     tool.run(along(routine.paths[foot], routine.firstMoveSeconds, end));
+    // Each nail loses its flaw as the tool comes by.
+    float arrival = routine.firstMoveSeconds;
+    for (Sprite* flaw : std::span(flaws).subspan(foot * kToesPerFoot, kToesPerFoot)) {
+        flaw->run(sequence(delay(arrival), fadeOut(routine.secondsPerToe / 2)));
+        arrival += routine.secondsPerToe;
+    }
     if (foot == 0) {
         tools_.dropTool();
         after(routine.handBackSeconds, [this, &routine] { tools_.resumeTool(routine.tool); });
@@ -151,6 +163,7 @@ void FootSpa::spawnClippings(const NailRoutine& routine) {
     if (lastOfPass && nailProgress_.passesStarted == routine.paths.size()) {
         endStep();
         // The finger may have pulled the tool off the path that leads out of the window.
+        tool.stopAllActions();
         sendAway(tool, 0);
     }
     // Kept as the tool's sound, so that lifting the finger cuts it short.

@@ -20,11 +20,6 @@ constexpr std::array<Vec2, 28> kSpots{{
     {625.6, 525.0}, {315.1, 815.5}, {308.1, 838.5}, {649.6, 669.7},
 }};
 
-constexpr Vec2 kParking{1200, 854.4};
-constexpr Vec2 kShowerParking{1200, 480.7};
-constexpr Vec2 kShowerReach{0, 150};
-constexpr int kToolZ = 100;
-
 /// Waits for the host to report that its back-key dialog was confirmed.
 void keyBackClicked1() {
     if (!Is_keyBackClicked) return;
@@ -52,16 +47,16 @@ void HairSpa::Create_Character() {
     cream_->setOpacity(0);
 
     for (const Vec2 spot : kSpots) {
-        bubbles_.add(room_.addLather(spot, 3));
+        bubbles_.add(room_.addLather(spot));
         drops_.add(room_.add("WaterDrops.png", spot, 2)).setScale(2).setOpacity(0);
     }
 }
 
 std::vector<SpaTool> HairSpa::createTools() {
-    const auto hand = [this] { return &room_.add("GlimmerwoodiaHair_Spa_hand.png", kParking, kToolZ); };
-    const auto shower = [this] { return &room_.addShower(kShowerParking, 10); };
-    Sprite& towel = room_.add("GlimmerwoodiaHair_Spa_towel_Use.png", kParking, kToolZ);
-    dryer_ = &room_.add("GlimmerwoodiaHair_Spa_spa_dryer_use.png", {12000, kParking.y}, kToolZ);
+    const auto hand = [this] { return &room_.park("GlimmerwoodiaHair_Spa_hand.png"); };
+    const auto shower = [this] { return &room_.addShower(); };
+    Sprite& towel = room_.park("GlimmerwoodiaHair_Spa_towel_Use.png");
+    dryer_ = &room_.park("GlimmerwoodiaHair_Spa_spa_dryer_use.png", {12000, kHighParking.y});
     dryer_->setAnchor({0.245, 0.8});
     addParticles(*dryer_, "Drayer.plist", {50, 560}, 9).setScale({0.5, 1});
 
@@ -125,7 +120,7 @@ void HairSpa::wrapInTowel() {
     playEffect("Particle_sound.mp3");
     hair_->setPicture("GlimmerwoodiaHair_Spa_spa_towel_use.png").setPosition({388, 841.5});
     tools_.endStep();
-    room_.completeAfter(1);
+    room_.completeSoon();
 }
 
 void HairSpa::askToLeave() {

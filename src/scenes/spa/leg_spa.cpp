@@ -53,9 +53,9 @@ void LegSpa::Create_Character() {
 }
 
 std::vector<SpaTool> LegSpa::createTools() {
-    auto tools = wash_.createTools(kWashSpots, room_.addShower(kBodyToolParking, kBodyToolZ));
-    tools.push_back({.sprite = &room_.add(kWaxStrip, kBodyToolParking, kBodyToolZ),
-                     .work = [this](auto&) { applyWax(); }});
+    std::vector<SpaTool> tools;
+    wash_.addTools(tools, {.spots = kWashSpots, .shower = room_.addShower()});
+    tools.push_back({.sprite = &room_.park(kWaxStrip, kLowParking), .work = [this](auto&) { applyWax(); }});
     tools.push_back(pimples_.createTool(kPimples, [this] { finish(); }));
     return tools;
 }
@@ -74,8 +74,8 @@ void LegSpa::applyWax() {
 }
 
 void LegSpa::finish() {
-    tools_.endStep({.wait = 2});
-    room_.completeAfter(1);
+    tools_.endStep(kLateCheerWait);
+    room_.completeSoon();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace {
 constexpr int kPanelZ = 10;
 constexpr int kDisabledOpacity = 150;
 constexpr float kFlightSeconds = 0.5;
+constexpr float kGlideSeconds = 0.6;
 
 ListView& addToolList(const SpaRoom& room) {
     addSprite(room.screen, room.layout.panelPicture, {kCentre.x, 125}, kPanelZ);
@@ -43,6 +44,8 @@ void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools) {
     }
     MainTool_Button_Desable();
     enable(1);
+    // Added last, so that no tool passes over them.
+    addMoreAndRateButtons(room_.screen, room_.layout.moreButton, room_.layout.rateButton);
 }
 
 void SpaToolPanel::Main_Button_clicked(int tool) {
@@ -59,9 +62,8 @@ void SpaToolPanel::Main_Button_clicked(int tool) {
 
 void SpaToolPanel::fly(int tool, Action flight) {
     // Two flights at once would add up and throw the tool out of the window.
-    Sprite& sprite = *tools_[tool - 1].sprite;
-    sprite.stop(flights_[tool - 1]);
-    flights_[tool - 1] = sprite.run(std::move(flight));
+    sprite(tool).stop(flights_[tool - 1]);
+    flights_[tool - 1] = sprite(tool).run(std::move(flight));
 }
 
 void SpaToolPanel::fingerMoved(const Touch& touch) {
@@ -75,10 +77,14 @@ void SpaToolPanel::fingerMoved(const Touch& touch) {
     tool.work(touch);
 }
 
-void SpaToolPanel::endStep(SpaCheer cheer) {
+void SpaToolPanel::endStep(float cheerWait) {
     const int tool = dropTool();
     sendHome(tool);
-    celebrate(cheer);
+    moveOnFrom(tool, cheerWait);
+}
+
+void SpaToolPanel::moveOnFrom(int tool, float cheerWait) {
+    celebrate(cheerWait);
     MainTool_Button_Desable();
     if (tool < std::ssize(tools_)) enable(tool + 1);
 }
@@ -89,12 +95,12 @@ int SpaToolPanel::dropTool() {
 }
 
 void SpaToolPanel::sendHome(int tool) {
-    const Vec2 home{parkingX_[tool - 1], tools_[tool - 1].sprite->position().y};
+    const Vec2 home{parkingX_[tool - 1], sprite(tool).position().y};
     fly(tool, sequence(delay(0.3), moveTo(kFlightSeconds, home, Ease::BackInOut)));
 }
 
-void SpaToolPanel::celebrate(SpaCheer cheer) const {
-    room_.screen.after(cheer.wait, [this, cheer] { Particle(room_.screen, cheer.point); });
+void SpaToolPanel::celebrate(float wait) const {
+    room_.screen.after(wait, [this] { Particle(room_.screen); });
 }
 
 void SpaToolPanel::MainTool_Button_Desable() {
@@ -106,13 +112,14 @@ void SpaToolPanel::enable(int tool) {
     // A child who sees only dead buttons does not think of swiping for more.
     constexpr float kElbowRoom = 40;
     const Rect box = button(tool).boundingBox();
-    list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, 0.6);
+    list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, kGlideSeconds);
 }
 
 void SpaToolPanel::scrollToStartAt(int tool) {
     constexpr float kEdge = 16;
     const Rect box = button(tool).boundingBox();
-    list_.scrollToShow({box.left - kEdge, box.bottom, box.left - kEdge + kWindowSize.x, box.top}, 0.6);
+    list_.scrollToShow({box.left - kEdge, box.bottom, box.left - kEdge + kWindowSize.x, box.top},
+                       kGlideSeconds);
 }
 
 }  // namespace game

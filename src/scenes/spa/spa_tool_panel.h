@@ -5,6 +5,8 @@
 
 namespace game {
 
+inline constexpr Vec2 kRestPoint{700, 854};
+
 /// One step of a spa.
 struct SpaTool {
     Sprite* sprite;    ///< Standing at its parking place, to whose x it returns.
@@ -14,15 +16,13 @@ struct SpaTool {
     std::function<void(const Touch&)> work;
     Callback picked;  ///< Anything more that picking the tool does.
     /// Where the sprite flies to wait for the finger; without one, `picked` brings it in.
-    std::optional<Vec2> restPoint = Vec2{700, 854};
+    std::optional<Vec2> restPoint = kRestPoint;
     float restDelay = 0;  ///< Seconds before it sets off.
 };
 
-/// How a step is celebrated.
-struct SpaCheer {
-    float wait = 1;
-    Vec2 point = kCentre;
-};
+// Seconds from the end of a step to its celebration.
+inline constexpr float kCheerWait = 1;
+inline constexpr float kLateCheerWait = 2;
 
 /// The row of tool buttons along the bottom of a spa, of which only the next one is enabled. It takes the
 /// screen's touches and makes the picked tool follow the finger. Tools are numbered from 1.
@@ -30,21 +30,21 @@ class SpaToolPanel {
 public:
     explicit SpaToolPanel(const SpaRoom& room);
 
-    /// Builds the buttons and enables the first.
+    /// Builds the tool buttons, of which it enables the first, and the two side buttons.
     void Create_MainToolPanel(std::vector<SpaTool> tools);
 
     /// The usual end of a step: silence, the tool goes home, a cheer, and on to the next button, if any.
-    void endStep(SpaCheer cheer = {});
+    void endStep(float cheerWait = kCheerWait);
 
     // Its pieces, for steps that end otherwise.
 
     /// Stops the loop sound and lets no tool work. Returns the number of the one that did.
     int dropTool();
     void sendHome(int tool);
-    void celebrate(SpaCheer cheer) const;
+    void celebrate(float wait = kCheerWait) const;
+    /// Celebrates, and leaves only the button that follows this tool's enabled, if there is one.
+    void moveOnFrom(int tool, float cheerWait = kCheerWait);
     void MainTool_Button_Desable();
-    /// Brings the button into view too, and leaves the others as they are.
-    void enable(int tool);
     /// Glides the list until this button is its first, to show as many as possible of those that follow.
     void scrollToStartAt(int tool);
 
@@ -52,11 +52,14 @@ public:
     /// Lets a tool work again without its button being pressed.
     void resumeTool(int tool) { current_ = tool; }
     Button& button(int tool) const { return *buttons_[tool - 1]; }
+    Sprite& sprite(int tool) const { return *tools_[tool - 1].sprite; }
 
     /// For a spa that also acts when the finger goes down or is lifted.
     std::function<void(const Touch&)> onFingerDown, onFingerUp;
 
 private:
+    /// Brings the button into view too.
+    void enable(int tool);
     void Main_Button_clicked(int tool);
     void fingerMoved(const Touch& touch);
     void fly(int tool, Action flight);

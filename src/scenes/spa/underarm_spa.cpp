@@ -15,21 +15,20 @@ constexpr Vec2 kRightUnderarm{572.7, 519};
 constexpr std::array<Vec2, 5> kPimples{
     {{121.4, 617.8}, {128.4, 834.5}, {615.6, 633.8}, {580.7, 812.5}, {51.6, 757.6}}};
 
-/// Each spot has a lather bubble and a water drop.
-constexpr std::array<Vec2, 14> kSpots{{{207.3, 529.0},
-                                       {163.4, 601.9},
-                                       {117.4, 675.7},
-                                       {75.5, 752.6},
-                                       {55.5, 824.5},
-                                       {129.4, 836.5},
-                                       {218.3, 860.4},
-                                       {571.7, 821.5},
-                                       {637.6, 794.5},
-                                       {704.5, 766.6},
-                                       {702.5, 701.7},
-                                       {667.5, 645.8},
-                                       {632.6, 590.9},
-                                       {590.7, 529.0}}};
+constexpr std::array<Vec2, 14> kWashSpots{{{207.3, 529.0},
+                                           {163.4, 601.9},
+                                           {117.4, 675.7},
+                                           {75.5, 752.6},
+                                           {55.5, 824.5},
+                                           {129.4, 836.5},
+                                           {218.3, 860.4},
+                                           {571.7, 821.5},
+                                           {637.6, 794.5},
+                                           {704.5, 766.6},
+                                           {702.5, 701.7},
+                                           {667.5, 645.8},
+                                           {632.6, 590.9},
+                                           {590.7, 529.0}}};
 
 /// Coverage markers, evenly spaced from one end to the other.
 struct MarkerRow {
@@ -56,13 +55,14 @@ constexpr std::array<MarkerRow, 15> kMarkerRows{{
     {{674, 738}, {542.7, 556}, 12},
 }};
 
-constexpr Vec2 kParking{1200, 854.4};
-constexpr int kToolZ = 100;
-constexpr SpaCheer kLateCheer{.wait = 2};
-
 }  // namespace
 
-UnderArms::UnderArms() : room_(*this, kLayout, Setting_UnderArms), tools_(room_), painting_(*this) {
+UnderArms::UnderArms()
+    : room_(*this, kLayout, Setting_UnderArms),
+      tools_(room_),
+      wash_(room_, tools_),
+      pimples_(room_, "Tap sound.mp3"),
+      painting_(*this) {
     Create_Character();
     tools_.Create_MainToolPanel(createTools());
 }
@@ -76,11 +76,6 @@ void UnderArms::Create_Character() {
     hairs_.add(room_.add("GlimmerwoodiaUnderArms_bal_Right.png", kRightUnderarm));
     smells_.add(room_.add("GlimmerwoodiaUnderArms_Smell_Left.png", kLeftUnderarm));
     smells_.add(room_.add("GlimmerwoodiaUnderArms_Smell_Right.png", kRightUnderarm));
-    for (const Vec2 spot : kPimples) pimples_.add(room_.add("Pimpal.png", spot));
-    for (const Vec2 spot : kSpots) {
-        bubbles_.add(room_.addLather(spot, 3));
-        drops_.add(room_.add("GlimmerwoodiaFeet_Spa_drop_Feetspa.png", spot, 3)).setOpacity(0);
-    }
     for (const auto& [from, to, count] : kMarkerRows) {
         const Vec2 gap = (to - from) / static_cast<float>(count - 1);
         for (int i = 0; i < count; ++i)
@@ -89,31 +84,27 @@ void UnderArms::Create_Character() {
 }
 
 std::vector<SpaTool> UnderArms::createTools() {
-    const auto park = [this](const std::string& picture) { return &room_.add(picture, kParking, kToolZ); };
     const auto trimmerFrames = series("GlimmerwoodiaUnderArms_Trimmer_use_%d.png", 1, 2);
-    Sprite* trimmer = park(trimmerFrames.front());
-    trimmer->run(forever(animate(trimmerFrames, 0.2)));
-    Sprite& shower = room_.addShower({kParking.x, 480.7}, kToolZ);
-    shower.moveToParent(*this, kToolZ);
-    Sprite* towel = park("GlimmerwoodiaFeet_Spa_towel_Use.png");
-    // On the screen's own layer, or the painting's snapshot would hide it.
-    turmericBrush_ = &addSprite(*this, "GlimmerwoodiaUnderArms_Use_Haldi.png", {kParking.x, 478.1}, kToolZ);
+    Sprite& trimmer = room_.park(trimmerFrames.front());
+    trimmer.run(forever(animate(trimmerFrames, 0.2)));
+    turmericBrush_ = &room_.parkAbovePainting("GlimmerwoodiaUnderArms_Use_Haldi.png", {kLowParking.x, 478.1});
 
-    return {
-        {.sprite = park("GlimmerwoodiaUnderArms_sprey_Use.png"), .work = [this](auto&) { spray(); }},
-        {.sprite = trimmer, .work = [this](auto&) { trim(); }},
-        {.sprite = park("GlimmerwoodiaFeet_Spa_soap_Use.png"), .work = [this](auto&) { lather(); }},
-        {.sprite = &shower, .probeOffset = {0, 150}, .work = [this](auto&) { rinse(); }},
-        {.sprite = towel, .work = [this](auto&) { dry(); }},
-        {.sprite = park("GlimmerwoodiaBackSpa_pimpleRemover_Use.png"),
-         .offset = {-30, 50},
-         .probeOffset = {-75, 105},
-         .work = [this](auto&) { removePimples(); }},
-        {.sprite = turmericBrush_,
-         .work = [this](const Touch& touch) { paintTurmeric(touch); },
-         .picked = [this] { setMask(); }},
-        {.sprite = towel, .work = [this](auto&) { wipeOffTurmeric(); }},
+    std::vector<SpaTool> tools{
+        {.sprite = &room_.park("GlimmerwoodiaUnderArms_sprey_Use.png"), .work = [this](auto&) { spray(); }},
+        {.sprite = &trimmer, .work = [this](auto&) { trim(); }},
     };
+    wash_.addTools(tools, {.spots = kWashSpots,
+                           .shower = room_.addShower(),
+                           .towelParking = kHighParking,
+                           .dried = [this] { dirt_->fade(0.5, 0); }});
+    Sprite* towel = tools.back().sprite;
+    tools.push_back(pimples_.createTool(
+        kPimples, [this] { tools_.endStep(kLateCheerWait); }, kHighParking));
+    tools.push_back({.sprite = turmericBrush_,
+                     .work = [this](const Touch& touch) { paintTurmeric(touch); },
+                     .picked = [this] { setMask(); }});
+    tools.push_back({.sprite = towel, .work = [this](auto&) { wipeOffTurmeric(); }});
+    return tools;
 }
 
 void UnderArms::spray() {
@@ -133,42 +124,6 @@ void UnderArms::trim() {
     if (done) tools_.endStep();
 }
 
-void UnderArms::lather() {
-    if (room_.lather(bubbles_)) tools_.endStep();
-}
-
-void UnderArms::rinse() {
-    room_.probe.setScale(3);
-    const bool done = bubbles_.untreat(room_.probe, [this](Sprite& bubble, size_t spot) {
-        Start_Loop_Sound("shower_playing.mp3");
-        bubble.fade(0.5, 0);
-        if (spot % 2 == 0) return;  // Every second spot is left dripping.
-        drops_[spot].fade(0.5, kOpaque);
-        drops_[spot].run(forever(moveBy(1, {0, -30}), moveBy(0, {0, 30})));
-    });
-    if (done) tools_.endStep();
-}
-
-void UnderArms::dry() {
-    room_.probe.setScale(3);
-    const bool done = drops_.treat(room_.probe, [this](Sprite& drop, size_t) {
-        Start_Loop_Sound("towel_playing.mp3");
-        drop.fade(0.5, 0);
-        if (drops_.treatedCount() == 1) dirt_->fade(0.5, 0);
-    });
-    if (done) tools_.endStep();
-}
-
-void UnderArms::removePimples() {
-    room_.probe.setScale(1);
-    const bool done = pimples_.treat(room_.probe, [this](Sprite& pimple, size_t) {
-        playEffect("Tap sound.mp3");
-        pimple.setVisible(false);
-        addBurst(*this, "like.plist", pimple.position(), kEffectZ);
-    });
-    if (done) tools_.endStep(kLateCheer);
-}
-
 void UnderArms::setMask() {
     // Everything that lay on her has been washed off by now.
     painting_.setMask({heroine_}, turmeric_->boundingBox());
@@ -184,15 +139,13 @@ void UnderArms::paintTurmeric(const Touch& touch) {
     turmericBrush_->setFlippedX(onTheRight).setPosition(touch.point + tip / 2);
     room_.probe.setPosition(touch.point + tip).setScale(4);
     painting_.stroke(touch.point + tip, touch.previous + tip, kStampScale);
-    if (!markers_.treat(room_.probe, [](Sprite&, size_t) { Start_Loop_Sound("Cream_playing.mp3"); })) return;
-    painting_.finish();
-    tools_.endStep();
+    if (coverMarkers(markers_, room_.probe, painting_)) tools_.endStep();
 }
 
 void UnderArms::wipeOffTurmeric() {
     if (!rub(room_.probe, *turmeric_, {.step = -5, .limit = 4, .sound = "towel_playing.mp3"})) return;
-    tools_.endStep(kLateCheer);
-    room_.completeAfter(1);
+    tools_.endStep(kLateCheerWait);
+    room_.completeSoon();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/reveal_painting.h"
-#include "scenes/spa/spa_tool_panel.h"
+#include "scenes/spa/body_care.h"
 
 namespace game {
 
@@ -16,19 +16,17 @@ private:
 
     void spray();
     void trim();
-    void lather();
-    void rinse();
-    void dry();
-    void removePimples();
     void setMask();
     void paintTurmeric(const Touch& touch);
     void wipeOffTurmeric();
 
     SpaRoom room_;
     SpaToolPanel tools_;
+    BodyWash wash_;
+    Pimples pimples_;
     RevealPainting painting_;
     Sprite *heroine_{}, *dirt_{}, *turmeric_{}, *turmericBrush_{};
-    Targets smells_, hairs_, bubbles_, drops_, pimples_, markers_;
+    Targets smells_, hairs_, markers_;
 };
 
 }  // namespace game
