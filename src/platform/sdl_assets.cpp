@@ -17,6 +17,9 @@ std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<
     return std::async(std::launch::async, [&folder, names = std::move(names)] {
         DecodedPictures pictures;
         for (const std::string& name : names) pictures.emplace(name, decode(folder.pathOf(name)));
+        // A picture that fails to decode leaves an error message in this thread's own storage, which
+        // SDL frees only when asked to, since it did not start the thread.
+        SDL_TLSCleanup();
         return pictures;
     });
 }
