@@ -59,6 +59,7 @@ TEST(FeetSpa, IsPlayedThroughTwoColoursByAimingAtWhatCanBeSeen) {
     player.wait(5);
     EXPECT_EQ(player.find(player.button(7)).opacity, 255);
     EXPECT_FALSE(player.sees("*_tab_bg_*") || player.sees("*_water_*") || player.sees("*_bottel_*"));
+    player.keepShot("FeetSpa_6");
 
     for (const int tool : {7, 11}) {
         const auto before = player.snapshot();

@@ -17,7 +17,13 @@ TEST(HairSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     const auto lather = player.findAll(kLather);
     EXPECT_EQ(lather.size(), 28);
 
-    player.playStep(2, [&] { player.visit(lather, kShowerReach); });
+    player.playStep(2, [&] {
+        player.down({560, 600});
+        player.slideTo(lather[0].centre() - kShowerReach);
+        player.keepShot("HairSpa_mid");
+        player.up();
+        player.visit(lather, kShowerReach);
+    });
     EXPECT_FALSE(player.sees(kLather));
     player.playStep(3, [&] { player.drag(kOverTheHair); });
     player.playStep(4, [&] { player.visit(lather, kShowerReach); });

@@ -52,6 +52,7 @@ TEST(LegSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_TRUE(player.sees("*_Hair_1.png")) << "each strip sets in its own time";
     player.wait(3);
     EXPECT_FALSE(player.sees("*_Hair_1.png") || player.sees("*_wax_anim_*"));
+    player.keepShot("LegSpa_4");
 
     player.removePimples(5, "click.mp3");
     EXPECT_TRUE(player.seesCompletion());
