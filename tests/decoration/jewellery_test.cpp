@@ -156,6 +156,17 @@ TEST(Jewellery, ANecklaceRewardHoldsForItsOwnDesignOnly) {
     EXPECT_EQ(player.screen(), "LevelScreen");
 }
 
+TEST(Jewellery, AnItemGoesWhereItWasChosenWhateverIsTappedWhileItFlies) {
+    DecorationPlayer player(necklace(3));
+    player.choose(1);
+    player.tapItem(3);
+    player.tapItem(2);  // Locked: it may neither go on nor stand in for the item on its way.
+    player.tap("*_NecklessDesign_Button_2.png");
+    player.wait(1.5);
+    EXPECT_TRUE(player.wears(1, 3));
+    EXPECT_THAT(player.picturesWorn(), testing::SizeIs(1));
+}
+
 class Ring : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Jewellery, Ring, testing::Values(1, 2));
 
