@@ -129,6 +129,22 @@ Wardrobe boxParts() {
     return box;
 }
 
+TEST(Jewellery, OnceTheBannerIsKnownATapLowDownCountsFortyLower) {
+    Player player;
+    player.openBeautyLevel(kJewelleryLevel);
+    player.wait(2.6);
+    // Where the card lies for the touch test, before the banner squeezes the picture.
+    const Rect ring = player.find("*Jewellery_Level_2.png").box;
+    ASSERT_LT(ring.top + 30, 512);
+    player.setBannerScale(0.9);
+    player.wait(0.5);
+    player.tap(Vec2{ring.centre().x, ring.bottom + 30});
+    player.wait(1);
+    EXPECT_EQ(player.screen(), "Girl_Jewellery_LEVEL_SCREEN");
+    player.tap(Vec2{ring.centre().x, ring.top + 30});
+    player.waitForScreen(kRingHub);
+}
+
 class NecklaceDesign : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Jewellery, NecklaceDesign, testing::Values(1, 2, 3));
 
