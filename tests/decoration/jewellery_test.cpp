@@ -138,8 +138,10 @@ TEST(Jewellery, OnceTheBannerIsKnownATapLowDownCountsFortyLower) {
     ASSERT_LT(ring.top + 30, 512);
     player.setBannerScale(0.9);
     player.wait(0.5);
+    player.takeEvents();
     player.tap(Vec2{ring.centre().x, ring.bottom + 30});
     player.wait(1);
+    EXPECT_THAT(player.events(), testing::IsEmpty()) << "a miss does nothing";
     EXPECT_EQ(player.screen(), "Girl_Jewellery_LEVEL_SCREEN");
     player.tap(Vec2{ring.centre().x, ring.top + 30});
     player.waitForScreen(kRingHub);
