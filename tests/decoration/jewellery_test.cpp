@@ -129,6 +129,24 @@ Wardrobe boxParts() {
     return box;
 }
 
+TEST(Jewellery, OnceTheBannerIsKnownATapLowDownCountsFortyLower) {
+    Player player;
+    player.openBeautyLevel(kJewelleryLevel);
+    player.wait(2.6);
+    // Where the card lies for the touch test, before the banner squeezes the picture.
+    const Rect ring = player.find("*Jewellery_Level_2.png").box;
+    ASSERT_LT(ring.top + 30, 512);
+    player.setBannerScale(0.9);
+    player.wait(0.5);
+    player.takeEvents();
+    player.tap(Vec2{ring.centre().x, ring.bottom + 30});
+    player.wait(1);
+    EXPECT_THAT(player.events(), testing::IsEmpty()) << "a miss does nothing";
+    EXPECT_EQ(player.screen(), "Girl_Jewellery_LEVEL_SCREEN");
+    player.tap(Vec2{ring.centre().x, ring.top + 30});
+    player.waitForScreen(kRingHub);
+}
+
 class NecklaceDesign : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Jewellery, NecklaceDesign, testing::Values(1, 2, 3));
 
@@ -154,6 +172,17 @@ TEST(Jewellery, ANecklaceRewardHoldsForItsOwnDesignOnly) {
     player.leave();
     player.leave();
     EXPECT_EQ(player.screen(), "LevelScreen");
+}
+
+TEST(Jewellery, AnItemGoesWhereItWasChosenWhateverIsTappedWhileItFlies) {
+    DecorationPlayer player(necklace(3));
+    player.choose(1);
+    player.tapItem(3);
+    player.tapItem(2);  // Locked: it may neither go on nor stand in for the item on its way.
+    player.tap("*_NecklessDesign_Button_2.png");
+    player.wait(1.5);
+    EXPECT_TRUE(player.wears(1, 3));
+    EXPECT_THAT(player.picturesWorn(), testing::SizeIs(1));
 }
 
 class Ring : public testing::TestWithParam<int> {};
