@@ -8,6 +8,8 @@ public class NoHostTest {
         Probe.poll(2000);
         Probe.play(args[0], () -> {
             while (Probe.stored(Probe.dataFolder, "temp") != 1) Thread.sleep(50);
+            // The title asks for the banner scale on every frame: let it fail for a good many of them.
+            Thread.sleep(1500);
         });
     }
 }

@@ -85,6 +85,24 @@ TEST(Navigation, AShutLevelStaysShutEvenThroughANeighboursOpenTile) {
     EXPECT_TRUE(player.sees("Animal_2_LevelScreen.png"));
 }
 
+TEST(Navigation, OnAFreshStoreEveryAnimalOffersOnlyItsSurgery) {
+    Player player;
+    for (int animal = 1; animal <= 6; ++animal) {
+        SCOPED_TRACE(numbered("animal %d", animal));
+        player.showAnimal(animal);
+        const auto open = player.findAll("Animal_Level_*_Enable.png");
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(open.front().picture, "Animal_Level_1_Enable.png");
+        player.takeEvents();
+        player.tap("Animal_Level_2_Disable.png");
+        player.tap("Animal_Level_3_Disable.png");
+        player.wait(0.5);
+        EXPECT_EQ(player.count("host show_RectAngle_BannerAd *"), 0);
+    }
+    player.wait(6);
+    EXPECT_EQ(player.screen(), "Level_Screen");
+}
+
 TEST(Navigation, TheLoadingOverlayTakesEveryTouchAndTellsTheHostInOrder) {
     Player player;
     player.tap("Play_Button.png");

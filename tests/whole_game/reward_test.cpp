@@ -1,3 +1,4 @@
+#include "app/globals.h"
 #include "desktop_host.h"
 #include "support/player.h"
 
@@ -36,6 +37,33 @@ TEST(Reward, IsSavedInTheBackgroundAndWritesNothingOnceTheSceneIsLeft) {
     player.takeEvents();
     player.callback(game::NativeCallback::callCppMethod);
     EXPECT_THAT(player.events(), testing::IsEmpty());
+}
+
+TEST(Reward, GoesItemByItemThroughTheOpenScenesAndInTheAnimalWorldFreesOnlyTheAnimal) {
+    Player player;
+    game::Is_Makeup_View = true;
+    game::MakeUp_MainTool_clicked = 3;
+    game::Is_GirlNeckless_View = true;
+    game::Girl_NecklessDesign_Level_No = 2;
+    game::Girl_NecklessDesign_MainTool_clicked = 4;
+    std::vector<std::string> beauty;
+    for (int item = 1; item <= 10; ++item) {
+        beauty.push_back(numbered("store GlimmerwoodiaMakeUp_Item_lock[3][%d] 1", item));
+        beauty.push_back(numbered("store GlimmerwoodiaGirl_NecklessDesign_Item_lock[2][4][%d] 1", item));
+    }
+    player.takeEvents();
+    player.callback(game::NativeCallback::callCppMethod);
+    EXPECT_THAT(player.events(), testing::ElementsAreArray(beauty));
+
+    game::Animal_View_OPEN = true;
+    game::Char_No = 5;
+    game::Animal_DressUp_View_MainTool_clicked = 2;
+    std::vector<std::string> giraffe;
+    for (int item = 1; item <= 8; ++item)
+        giraffe.push_back(numbered("store DressUp_Animal_5_Use_Item_2_%d 1", item));
+    player.takeEvents();
+    player.callback(game::NativeCallback::callCppMethod);
+    EXPECT_THAT(player.events(), testing::ElementsAreArray(giraffe));
 }
 
 }  // namespace
