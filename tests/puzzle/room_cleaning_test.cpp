@@ -67,6 +67,7 @@ TEST_F(RoomCleaning, ClothesThenCobwebsThenDirt) {
     EXPECT_FALSE(player.seesCompletion());
     player.wait(4);
     EXPECT_TRUE(player.seesCompletion());
+    player.keepShot("Room_Cleaning_done");
     EXPECT_FALSE(player.sees(kMop));
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
 }
