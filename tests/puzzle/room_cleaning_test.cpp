@@ -64,9 +64,11 @@ TEST_F(RoomCleaning, ClothesThenCobwebsThenDirt) {
     scrub(kDirt, 70, 0);
     player.up();
     player.keepShot("Room_Cleaning_end");
+    player.wait(0.8);
     EXPECT_FALSE(player.seesCompletion());
-    player.wait(4);
+    player.wait(0.3);
     EXPECT_TRUE(player.seesCompletion());
+    player.wait(3);
     player.keepShot("Room_Cleaning_done");
     EXPECT_FALSE(player.sees(kMop));
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
