@@ -91,6 +91,12 @@ TEST(PicturePuzzle, OnlyAPiecesOwnPlaceTakesItAndThenKeepsIt) {
     EXPECT_EQ(player.find(piece(1, 2)).box, placed);
     EXPECT_EQ(player.count("sound Particle_sound.mp3"), 1);
 
+    // Carried across the board, a piece stays in sight above those in place and those still waiting.
+    player.down(player.find(piece(1, 1)).centre());
+    player.move(placed.centre());
+    EXPECT_EQ(player.findAll("*_pice_*").back().box, player.find(piece(1, 1)).box);
+    player.up();
+
     choosePuzzle(player, 1);
     EXPECT_EQ(player.find(piece(1, 2)).box, waiting.box);
 }
