@@ -78,6 +78,7 @@ TEST_F(RoomCleaning, ADroppedClothWaitsForTheNextStrokeAndTheHandShowsTheWay) {
     constexpr Vec2 kDropped{400, 700};
     player.drag({cloth(1), kDropped});
     EXPECT_LT((cloth(1) - kDropped).length(), 1);
+    EXPECT_EQ(player.findAll("*_cloth *").back().centre(), cloth(1)) << "drawn above the others";
     player.waitUntil([&] { return !player.sees("Hint_hand.png"); });
     player.waitUntil([&] { return player.sees("Hint_hand.png"); }, 2.1);
     EXPECT_LT((player.find("Hint_hand.png").centre() - kDropped).length(), 60);
