@@ -91,8 +91,31 @@ TEST(PicturePuzzle, OnlyAPiecesOwnPlaceTakesItAndThenKeepsIt) {
     EXPECT_EQ(player.find(piece(1, 2)).box, placed);
     EXPECT_EQ(player.count("sound Particle_sound.mp3"), 1);
 
+    // Carried across the board, a piece stays in sight above those in place and those still waiting.
+    player.down(player.find(piece(1, 1)).centre());
+    player.move(placed.centre());
+    EXPECT_EQ(player.findAll("*_pice_*").back().box, player.find(piece(1, 1)).box);
+    player.up();
+
     choosePuzzle(player, 1);
     EXPECT_EQ(player.find(piece(1, 2)).box, waiting.box);
+}
+
+TEST(PicturePuzzle, WhereTwoWaitingPiecesOverlapTheLowerNumberIsTaken) {
+    Player player;
+    player.openBeautyLevel(kPuzzleLevel);
+    choosePuzzle(player, 4);
+    // The owl's corner and the moon's corner lie over each other in the tray; the moon is drawn on top.
+    const Seen owl = player.find(piece(4, 2)), moon = player.find(piece(4, 3));
+    const Rect both = owl.box.overlap(moon.box);
+    ASSERT_TRUE(both.hasArea());
+
+    player.down(both.centre());
+    EXPECT_LT((player.find(piece(4, 2)).centre() - both.centre()).length(), 1);
+    EXPECT_NEAR(player.find(piece(4, 2)).box.size().x, 2 * owl.box.size().x, 0.1);
+    EXPECT_EQ(player.find(piece(4, 3)).box, moon.box);
+    player.up();
+    EXPECT_EQ(player.find(piece(4, 2)).box, owl.box);
 }
 
 TEST(PicturePuzzle, TheChoiceSurvivesARestartAndNonsenseGivesTheFirst) {
@@ -141,6 +164,7 @@ TEST(ShadowRoom, EachThingTakesThePlaceOfItsOwnShadowOnly) {
     EXPECT_EQ(player.count("sound Particle_sound.mp3"), 0);
     player.keepShot("Room_Shadow_View_end");
     expectCompletionAfterASecond(player);
+    player.keepShot("Room_Shadow_View_done");
 }
 
 }  // namespace

@@ -64,9 +64,12 @@ TEST_F(RoomCleaning, ClothesThenCobwebsThenDirt) {
     scrub(kDirt, 70, 0);
     player.up();
     player.keepShot("Room_Cleaning_end");
+    player.wait(0.8);
     EXPECT_FALSE(player.seesCompletion());
-    player.wait(4);
+    player.wait(0.3);
     EXPECT_TRUE(player.seesCompletion());
+    player.wait(3);
+    player.keepShot("Room_Cleaning_done");
     EXPECT_FALSE(player.sees(kMop));
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
 }
@@ -75,6 +78,7 @@ TEST_F(RoomCleaning, ADroppedClothWaitsForTheNextStrokeAndTheHandShowsTheWay) {
     constexpr Vec2 kDropped{400, 700};
     player.drag({cloth(1), kDropped});
     EXPECT_LT((cloth(1) - kDropped).length(), 1);
+    EXPECT_EQ(player.findAll("*_cloth *").back().centre(), cloth(1)) << "drawn above the others";
     player.waitUntil([&] { return !player.sees("Hint_hand.png"); });
     player.waitUntil([&] { return player.sees("Hint_hand.png"); }, 2.1);
     EXPECT_LT((player.find("Hint_hand.png").centre() - kDropped).length(), 60);

@@ -43,7 +43,8 @@ void DragBoard::pickUp(Vec2 point) {
     if (piece == pieces_.end()) return;
     dragged_ = &*piece;
     playEffect("tap_sound.mp3");
-    piece->loose->setPosition(point).setScale(1);
+    // Brought to the front of its own layer, so that no piece in place or in the tray hides it on its way.
+    piece->loose->setZOrder(piece->loose->zOrder()).setPosition(point).setScale(1);
 }
 
 void DragBoard::carry(Vec2 finger) {

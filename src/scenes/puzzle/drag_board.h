@@ -20,7 +20,7 @@ public:
     DragBoard& operator=(const DragBoard&) = delete;
 
     /// Until the piece arrives its place shows `shadow`, or nothing. Later pieces are drawn on top, but
-    /// where two overlap in the tray a finger picks the earlier.
+    /// where two overlap in the tray a finger picks the earlier; a piece once picked is drawn above all.
     void addPiece(const std::string& picture, Places places, const std::string& shadow = {});
     void hidePlacedPieces();
 

@@ -100,7 +100,8 @@ void Room_Cleaning::pickUp(Vec2 point) {
     for (Cloth& cloth : clothes_) {
         if (!cloth.onFloor->isVisible() || !cloth.onFloor->boundingBox().contains(point)) continue;
         playEffect("tap_sound.mp3");
-        cloth.onFloor->setPosition(point);
+        // To the front, so that it is not lost under another cloth or a stain on its way to the basket.
+        cloth.onFloor->setZOrder(cloth.onFloor->zOrder()).setPosition(point);
         carried_ = &cloth;
         return;
     }
