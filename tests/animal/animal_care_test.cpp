@@ -1,5 +1,8 @@
 #include "animal/care_player.h"
+#include "app/store_keys.h"
 #include "common/screen_setup.h"
+#include "platform/sqlite_store.h"
+#include "scenes/animal/patient.h"
 
 namespace test {
 namespace {
@@ -19,6 +22,43 @@ void cure(CarePlayer& player, int animal) {
     player.awaitMenu();
     player.leave();
     player.takeEvents();
+}
+
+/// A store in which the animal has been through its surgery.
+class Cured : public TempFolder {
+public:
+    explicit Cured(int animal) {
+        platform::SqliteStore store(path() / "progress.sqlite");
+        store.set(game::key::kFirstRunDone, 1);
+        store.set(game::key::animalLevelOpen(animal, 2), 1);
+        store.flush();
+    }
+};
+
+constexpr float kGrid = 8;
+
+/// The points of a grid, row by row, at which the care scene looks different without its animal.
+std::vector<Vec2> whereTheAnimalIsDrawn(const CarePlayer& player) {
+    constexpr int kSeen = 30;
+    game::Patient* patient = nullptr;
+    for (const auto& child : engine::director().runningScene()->children().front()->children()) {
+        if (auto* found = dynamic_cast<game::Patient*>(child.get())) patient = found;
+    }
+    const auto with = player.snapshot();
+    patient->setVisible(false);
+    const auto without = player.snapshot();
+    patient->setVisible(true);
+    std::vector<Vec2> drawn;
+    for (float y = kGrid / 2; y < 1024; y += kGrid) {
+        for (float x = kGrid / 2; x < 768; x += kGrid) {
+            const engine::Tint a = with.at({x, y});
+            const engine::Tint b = without.at({x, y});
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kSeen) {
+                drawn.push_back({x, y});
+            }
+        }
+    }
+    return drawn;
 }
 
 class EveryAnimal : public testing::TestWithParam<int> {
@@ -126,6 +166,47 @@ TEST_P(EveryAnimal, IsAlsoCuredByAimingAtTheWoundsAsTheyAreDrawn) {
     player.play(CarePlayer::surgery());
     player.awaitMenu();
     EXPECT_EQ(player.count(numbered("store Animal_%d_Level_No_2_OPEN 1", animal())), 1);
+}
+
+// The markers that painting has to reach lie on the animal as it is drawn: brushing the animal alone finishes
+// the trimmer, and brushing all round it counts nothing.
+TEST_P(EveryAnimal, IsTrimmedAllOverByBrushingItsDrawingAndNothingBesideIt) {
+    constexpr float kClearance = 90;
+    const Cured store(animal());
+    CarePlayer player({.store = store.path()});
+    player.openAnimalLevel(animal(), 2);
+    const std::vector<Vec2> drawn = whereTheAnimalIsDrawn(player);
+    ASSERT_GT(drawn.size(), 1000);
+    Rect around{768, 1024, 0, 0};
+    for (const Vec2 point : drawn) {
+        around = {std::min(around.left, point.x), std::min(around.bottom, point.y),
+                  std::max(around.right, point.x), std::max(around.top, point.y)};
+    }
+    around = {std::max(20.0F, around.left - kClearance), std::max(20.0F, around.bottom - kClearance),
+              std::min(748.0F, around.right + kClearance), std::min(1004.0F, around.top + kClearance)};
+
+    player.pickTool();
+    player.takeEvents();
+    player.drag({{around.right, around.bottom},
+                 {around.right, around.top},
+                 {around.left, around.top},
+                 {around.left, around.bottom},
+                 {around.right, around.bottom}});
+    EXPECT_EQ(player.count("particles eyebrow.plist"), 0);
+
+    // Along every other row, from one edge of the drawing to the next; then along the rows in between.
+    for (int pass = 0; pass < 2 && player.count("particles eyebrow.plist") < 80; ++pass) {
+        for (auto start = drawn.begin(); start != drawn.end();) {
+            auto end = start + 1;
+            while (end != drawn.end() && end->y == start->y && end->x - (end - 1)->x <= kGrid) ++end;
+            if (static_cast<int>(start->y / kGrid) % 2 == pass) {
+                player.drag({*start, *(end - 1) + Vec2{1, 0}});
+            }
+            start = end;
+        }
+    }
+    player.waitUntil([&] { return player.isToolOffered(); }, 5);
+    EXPECT_EQ(player.count("particles eyebrow.plist"), 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimalCare, EveryAnimal, testing::Range(1, 7),
