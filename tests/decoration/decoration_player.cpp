@@ -72,6 +72,29 @@ void playCategory(DecorationPlayer& player, const Wardrobe& wardrobe, int catego
     }
 }
 
+/// A free item is tapped, then, while its copy is still on the way, a locked item and another category. What
+/// lands is the free item, in the category where it was tapped.
+void tapAgainDuringTheFlight(const Wardrobe& wardrobe, const TempFolder& folder) {
+    SCOPED_TRACE("taps during the flight");
+    const auto isLocked = [&](int item) { return std::ranges::count(wardrobe.locked, item) > 0; };
+    int chosen = 2;
+    while (isLocked(chosen)) ++chosen;
+    const int locked = wardrobe.locked.front();
+    const int first = wardrobe.firstCategory;
+    const int second = first + 1;
+
+    DecorationPlayer player(wardrobe, {.store = folder.path()});
+    player.choose(first);
+    const int elsewhere = player.copiesOf(second, chosen);
+    player.tapItem(chosen);
+    player.tap(numbered(wardrobe.itemButton, first, locked));
+    player.tap(numbered(wardrobe.categoryButton, second));
+    player.wait(kUntilWorn);
+    EXPECT_TRUE(player.wears(first, chosen));
+    EXPECT_FALSE(player.wears(first, locked));
+    EXPECT_EQ(player.copiesOf(second, chosen), elsewhere);
+}
+
 }  // namespace
 
 DecorationPlayer::DecorationPlayer(Wardrobe wardrobe, const drive::Options& options)
@@ -125,6 +148,7 @@ bool DecorationPlayer::seesBadgeOn(int item) {
 }
 
 void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder) {
+    tapAgainDuringTheFlight(wardrobe, folder);
     {
         DecorationPlayer player(wardrobe, {.store = folder.path()});
         EXPECT_FALSE(player.sees(familyOf(wardrobe.itemButton))) << "no items before a category is chosen";

@@ -53,9 +53,10 @@ private:
     int category_ = 0;
 };
 
-/// Plays every item of every category from a fresh store. Free items go on. Locked ones wear a badge, ask
-/// for the reward and stay off; the reward writes exactly their category's keys, and they are free after it
-/// and after a restart. A scene that is shut at first is given a `folder` with a store that opens it.
+/// Plays every item of every category from a fresh store. Free items go on, in the category where they were
+/// tapped, whatever is tapped while they fly. Locked ones wear a badge, ask for the reward and stay off; the
+/// reward writes exactly their category's keys, and they are free after it and after a restart. A scene that
+/// is shut at first is given a `folder` with a store that opens it.
 void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder = {});
 
 }  // namespace test
