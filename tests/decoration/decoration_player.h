@@ -38,8 +38,9 @@ public:
     /// As the host does when the video has been watched.
     void reward();
 
-    /// How many pictures of the item are to be seen, worn or flying.
-    int copiesOf(int category, int item) const;
+    enum class Hidden { Not, Too };
+    /// How many pictures of the item are to be seen, worn or flying; or are there at all, seen or not.
+    int copiesOf(int category, int item, Hidden hidden = Hidden::Not) const;
     bool wears(int category, int item) const { return copiesOf(category, item) > 0; }
     /// Of all categories, from back to front.
     std::vector<std::string> picturesWorn() const;
