@@ -130,7 +130,7 @@ void DecorationPlayer::choose(int category) {
 }
 
 std::string DecorationPlayer::showItem(int item) {
-    const std::string button = numbered(wardrobe_.itemButton, category_, item);
+    std::string button = numbered(wardrobe_.itemButton, category_, item);
     scrollTo(button, familyOf(wardrobe_.itemButton));
     return button;
 }
