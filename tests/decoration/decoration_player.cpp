@@ -11,6 +11,25 @@ std::string familyOf(const std::string& pattern) {
     return pattern.substr(0, pattern.find("%d")) + "*";
 }
 
+/// Whether a picture's name fits a pattern in which '*' stands for any text.
+bool fits(std::string_view pattern, std::string_view name) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == name;
+    if (!name.starts_with(pattern.substr(0, star))) return false;
+    for (size_t from = star; from <= name.size(); ++from) {
+        if (fits(pattern.substr(star + 1), name.substr(from))) return true;
+    }
+    return false;
+}
+
+/// Sprites anywhere under `node`, shown or not, whose picture fits the pattern.
+int spritesUnder(const engine::Node& node, const std::string& pattern) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    int count = sprite != nullptr && fits(pattern, sprite->picture()) ? 1 : 0;
+    for (const auto& child : node.children()) count += spritesUnder(*child, pattern);
+    return count;
+}
+
 /// `replaced` is the item that the slot holds, or 0.
 void expectGoesOn(DecorationPlayer& player, const Wardrobe& wardrobe, int category, int item, int replaced) {
     SCOPED_TRACE(numbered("free item %d", item));
@@ -22,6 +41,8 @@ void expectGoesOn(DecorationPlayer& player, const Wardrobe& wardrobe, int catego
     player.wait(kUntilWorn);
     EXPECT_TRUE(player.wears(category, item));
     EXPECT_LE(player.copiesOf(category, item), copies + 1) << "the flying copy is still there";
+    EXPECT_EQ(player.copiesOf(category, item, DecorationPlayer::Hidden::Too), player.copiesOf(category, item))
+        << "a copy that has landed is left behind";
     if (replaced != 0) {
         EXPECT_EQ(player.copiesOf(category, replaced), replacedCopies - 1);
     }
@@ -72,6 +93,29 @@ void playCategory(DecorationPlayer& player, const Wardrobe& wardrobe, int catego
     }
 }
 
+/// A free item is tapped, then, while its copy is still on the way, a locked item and another category. What
+/// lands is the free item, in the category where it was tapped.
+void tapAgainDuringTheFlight(const Wardrobe& wardrobe, const TempFolder& folder) {
+    SCOPED_TRACE("taps during the flight");
+    const auto isLocked = [&](int item) { return std::ranges::count(wardrobe.locked, item) > 0; };
+    int chosen = 2;
+    while (isLocked(chosen)) ++chosen;
+    const int locked = wardrobe.locked.front();
+    const int first = wardrobe.firstCategory;
+    const int second = first + 1;
+
+    DecorationPlayer player(wardrobe, {.store = folder.path()});
+    player.choose(first);
+    const int elsewhere = player.copiesOf(second, chosen);
+    player.tapItem(chosen);
+    player.tap(numbered(wardrobe.itemButton, first, locked));
+    player.tap(numbered(wardrobe.categoryButton, second));
+    player.wait(kUntilWorn);
+    EXPECT_TRUE(player.wears(first, chosen));
+    EXPECT_FALSE(player.wears(first, locked));
+    EXPECT_EQ(player.copiesOf(second, chosen), elsewhere);
+}
+
 }  // namespace
 
 DecorationPlayer::DecorationPlayer(Wardrobe wardrobe, const drive::Options& options)
@@ -86,7 +130,7 @@ void DecorationPlayer::choose(int category) {
 }
 
 std::string DecorationPlayer::showItem(int item) {
-    const std::string button = numbered(wardrobe_.itemButton, category_, item);
+    std::string button = numbered(wardrobe_.itemButton, category_, item);
     scrollTo(button, familyOf(wardrobe_.itemButton));
     return button;
 }
@@ -106,10 +150,12 @@ void DecorationPlayer::reward() {
     callback(game::NativeCallback::callCppMethod);
 }
 
-int DecorationPlayer::copiesOf(int category, int item) const {
+int DecorationPlayer::copiesOf(int category, int item, Hidden hidden) const {
     const auto special = wardrobe_.wornInstead.find(category);
     const std::string& pattern = special == wardrobe_.wornInstead.end() ? wardrobe_.worn : special->second;
-    return static_cast<int>(findAll(numbered(pattern, category, item)).size());
+    const std::string picture = numbered(pattern, category, item);
+    if (hidden == Hidden::Too) return spritesUnder(*engine::director().runningScene(), picture);
+    return static_cast<int>(findAll(picture).size());
 }
 
 std::vector<std::string> DecorationPlayer::picturesWorn() const {
@@ -125,6 +171,7 @@ bool DecorationPlayer::seesBadgeOn(int item) {
 }
 
 void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder) {
+    tapAgainDuringTheFlight(wardrobe, folder);
     {
         DecorationPlayer player(wardrobe, {.store = folder.path()});
         EXPECT_FALSE(player.sees(familyOf(wardrobe.itemButton))) << "no items before a category is chosen";

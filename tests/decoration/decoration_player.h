@@ -38,8 +38,9 @@ public:
     /// As the host does when the video has been watched.
     void reward();
 
-    /// How many pictures of the item are to be seen, worn or flying.
-    int copiesOf(int category, int item) const;
+    enum class Hidden { Not, Too };
+    /// How many pictures of the item are to be seen, worn or flying; or are there at all, seen or not.
+    int copiesOf(int category, int item, Hidden hidden = Hidden::Not) const;
     bool wears(int category, int item) const { return copiesOf(category, item) > 0; }
     /// Of all categories, from back to front.
     std::vector<std::string> picturesWorn() const;
@@ -53,9 +54,10 @@ private:
     int category_ = 0;
 };
 
-/// Plays every item of every category from a fresh store. Free items go on. Locked ones wear a badge, ask
-/// for the reward and stay off; the reward writes exactly their category's keys, and they are free after it
-/// and after a restart. A scene that is shut at first is given a `folder` with a store that opens it.
+/// Plays every item of every category from a fresh store. Free items go on, in the category where they were
+/// tapped, whatever is tapped while they fly. Locked ones wear a badge, ask for the reward and stay off; the
+/// reward writes exactly their category's keys, and they are free after it and after a restart. A scene that
+/// is shut at first is given a `folder` with a store that opens it.
 void playEveryItem(const Wardrobe& wardrobe, const TempFolder& folder = {});
 
 }  // namespace test
