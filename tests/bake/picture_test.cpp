@@ -143,6 +143,14 @@ TEST(PictureBaking, NamesTheFileAndTheReasonOfABadSource) {
         EXPECT_THAT(workshop.complaint(), AllOf(HasSubstr(fault.place), HasSubstr(fault.reason)))
             << fault.text;
     }
+
+    const Workshop workshop;
+    workshop.write("art.svg", kFlag);
+    workshop.write("bad.svg", sheet("<use id='button' href='art.svg#banner'/>"));
+    workshop.write("bad.bake", "a.png = bad#button");
+    EXPECT_THAT(
+        workshop.complaint(),
+        AllOf(HasSubstr("bad.bake:1"), HasSubstr("bad.svg links to art.svg#banner"), HasSubstr("no layer")));
 }
 
 }  // namespace

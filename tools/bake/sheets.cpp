@@ -148,6 +148,13 @@ private:
         const size_t hash = target.find('#');
         if (hash == kNowhere) throw std::invalid_argument(sheetName + " links to no layer: " + target);
         const std::string sheet = hash == 0 ? sheetName : fs::path(target.substr(0, hash)).stem().string();
+        try {
+            find(sheet, target.substr(hash + 1));
+        } catch (const std::invalid_argument& error) {
+            // Said at once, as the link's own sheet is what needs mending.
+            throw std::invalid_argument(sheets_.sheets_.at(sheetName).file.string() + " links to " + target +
+                                        ", but " + error.what());
+        }
         wanted_.emplace_back(sheet, target.substr(hash + 1));
         return "#" + sheet + "--" + target.substr(hash + 1);
     }
