@@ -122,6 +122,8 @@ TEST(PictureBaking, NamesTheFileAndTheReasonOfABadSource) {
     const std::vector<Fault> faults = {
         {"bad.svg", "<svg>\n<g>\n</svg>", "bad.svg:3", "mismatch"},
         {"bad.svg", sheet("<g id='a'/><g id='a'/>"), "bad.svg", "two elements have the id 'a'"},
+        {"bad.svg", sheet("<g>\n<path d='M0 0L4 4x'/></g>"), "bad.svg:3", "a path holds 'x'"},
+        {"bad.svg", sheet("<path d='L4 4'/>"), "bad.svg:2", "a path must begin with a move"},
         {"bad.bake", "\na.png = art#banner", "bad.bake:2", "has no layer 'banner'"},
         {"bad.bake", "a.png = arts#flag", "bad.bake:1", "no sheet is called arts"},
         {"bad.bake", "a.png = art#flag\na.png = art#top", "bad.bake:2", "a.png is also made by"},
@@ -141,6 +143,14 @@ TEST(PictureBaking, NamesTheFileAndTheReasonOfABadSource) {
         EXPECT_THAT(workshop.complaint(), AllOf(HasSubstr(fault.place), HasSubstr(fault.reason)))
             << fault.text;
     }
+
+    const Workshop workshop;
+    workshop.write("art.svg", kFlag);
+    workshop.write("bad.svg", sheet("<use id='button' href='art.svg#banner'/>"));
+    workshop.write("bad.bake", "a.png = bad#button");
+    EXPECT_THAT(
+        workshop.complaint(),
+        AllOf(HasSubstr("bad.bake:1"), HasSubstr("bad.svg links to art.svg#banner"), HasSubstr("no layer")));
 }
 
 }  // namespace

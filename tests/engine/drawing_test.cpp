@@ -102,14 +102,36 @@ TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
 
 TEST_F(Drawing, EveryBurstShowsAndThenRemovesItself) {
     const auto empty = player.snapshot();
-    for (const char* file :
-         {"attrection_star", "dress", "ExplodingRing", "like", "Tool_Completion", "yanhua",
-          "ToolCompleteParticle", "ballon_Red", "ballon_Green", "ballon_Purple", "ballon_Blue"}) {
-        addBurst(layer, file + std::string(".plist"), {384, 400});
+    const auto expectBurst = [&](const std::string& file, float x, double leastShown) {
+        addBurst(layer, file + ".plist", {x, 400});
         player.wait(0.5);
-        EXPECT_GT(difference(empty, player.snapshot()), 0.002) << file;
+        EXPECT_GT(difference(empty, player.snapshot()), leastShown) << file;
         player.wait(15);
         EXPECT_TRUE(layer.children().empty()) << file;
+    };
+    for (const char* file : {"attrection_star", "dress", "ExplodingRing", "like", "Tool_Completion", "yanhua",
+                             "ToolCompleteParticle"}) {
+        expectBurst(file, 384, 0.002);
+    }
+    // Each colour of balloon is released at its own place and spreads from there over the whole window.
+    for (const auto& [file, x] : {std::pair{"ballon_Red", 100},
+                                  {"ballon_Green", 200},
+                                  {"ballon_Purple", 300},
+                                  {"ballon_Blue", 400}}) {
+        expectBurst(file, x, 0.002);
+    }
+    // Clippings and cut hairs are meant to be small.
+    for (const char* file : {"eyebrow", "NailCut", "GlimmerwoodiaNailCut"}) expectBurst(file, 384, 0.0005);
+}
+
+TEST_F(Drawing, TheBackgroundSparkleNeverEndsAndStaysFaint) {
+    const auto empty = player.snapshot();
+    addParticles(layer, "Velmora_bg.plist", {384, 512});
+    for (int look = 0; look < 3; ++look) {
+        player.wait(10);
+        const double shown = difference(empty, player.snapshot());
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, 0.01) << "it lies behind the play";
     }
 }
 

@@ -39,6 +39,18 @@ std::string linkedFile(const std::string& instruction) {
     return instruction.substr(start, instruction.find('"', start) - start);
 }
 
+/// The renderer draws a path up to the first fault in its data and says nothing, so the fault is found here.
+void checkPathData(pugi::xml_node element, const std::string& text, const fs::path& file) {
+    if (!element.attribute("d")) return;
+    const std::string data = trim(element.attribute("d").value());
+    const size_t wrong = data.find_first_not_of("MmLlHhVvCcSsQqTtAaZz0123456789.,eE+- \t\r\n");
+    if (wrong == kNowhere && (data.starts_with('M') || data.starts_with('m'))) return;
+    const auto line = std::count(text.begin(), text.begin() + element.offset_debug(), '\n') + 1;
+    throw SourceError(
+        file.string() + ":" + std::to_string(line),
+        wrong == kNowhere ? "a path must begin with a move" : "a path holds '" + data.substr(wrong, 1) + "'");
+}
+
 }  // namespace
 
 /// Copies one layer and, one after the other, everything that it refers to. Ids get their sheet's name
@@ -136,6 +148,13 @@ private:
         const size_t hash = target.find('#');
         if (hash == kNowhere) throw std::invalid_argument(sheetName + " links to no layer: " + target);
         const std::string sheet = hash == 0 ? sheetName : fs::path(target.substr(0, hash)).stem().string();
+        try {
+            find(sheet, target.substr(hash + 1));
+        } catch (const std::invalid_argument& error) {
+            // Said at once, as the link's own sheet is what needs mending.
+            throw std::invalid_argument(sheets_.sheets_.at(sheetName).file.string() + " links to " + target +
+                                        ", but " + error.what());
+        }
         wanted_.emplace_back(sheet, target.substr(hash + 1));
         return "#" + sheet + "--" + target.substr(hash + 1);
     }
@@ -192,6 +211,7 @@ void Sheets::load(const fs::path& file) {
         readClasses(readFile(file.parent_path() / linkedFile(link.value())), sheet.classes);
     }
     forEachElement(sheet.document.document_element(), [&](pugi::xml_node element) {
+        checkPathData(element, text, file);
         if (element.name() == std::string("style")) readClasses(element.text().get(), sheet.classes);
         const std::string id = element.attribute("id").value();
         if (!id.empty() && !sheet.elements.emplace(id, element).second) {
