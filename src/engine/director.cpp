@@ -4,6 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/particles.h"
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,7 @@ float randomBetween(float low, float high) {
 Director::Director(Services services)
     : services_(std::move(services)), overlay_(std::make_shared<Scene>("")) {
     livingDirector = this;
+    ParticleSystem::rewindDice();
 }
 
 Director::~Director() {

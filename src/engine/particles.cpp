@@ -41,6 +41,10 @@ ParticleSystem::ParticleSystem(const std::string& file) : design_(services().ass
     while (isEmitting() && elapsed_ < design_->warmUp) simulate(kWarmUpStep);
 }
 
+void ParticleSystem::rewindDice() {
+    dice.seed();
+}
+
 bool ParticleSystem::isEmitting() const {
     return !textures_.empty() && (design_->duration < 0 || elapsed_ <= design_->duration);
 }

@@ -35,6 +35,10 @@ class ParticleSystem : public Node {
 public:
     explicit ParticleSystem(const std::string& file);
 
+    /// Starts the particles' own dice over, so that a new game shows the same sparkles whatever ran before
+    /// it in the same process.
+    static void rewindDice();
+
     /// Nothing is alive and nothing more will come.
     bool isFinished() const { return !isEmitting() && particles_.empty(); }
     void removeWhenFinished() { removeWhenFinished_ = true; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/geometry.h"
 
@@ -58,9 +59,13 @@ void request(const ContextAttributes& context) {
 
 SdlWindow::SdlWindow(const WindowOptions& options) : video_(prepareVideo(options)) {
     if (!video_.isRunning() || fellBackToNoDisplay()) {
+        const char* display = SDL_getenv("DISPLAY");
         throw std::runtime_error(
-            "there is no display to open a window on. Start the game from a desktop session, or set "
-            "DISPLAY.");
+            display != nullptr && *display != '\0'
+                ? "cannot open a window on the display " + std::string(display) +
+                      ". Start the game from a desktop session, or set DISPLAY to a display that is running."
+                : std::string("there is no display to open a window on. Start the game from a desktop "
+                              "session, or set DISPLAY."));
     }
     request(options.context);
     const SDL_Point size = options.offscreen ? kDesignSize : openingSize();

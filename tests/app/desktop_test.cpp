@@ -72,6 +72,9 @@ TEST(DesktopProgram, SaysWhatToDoWithoutADisplayOrWithoutAssets) {
     const std::string run = "timeout 60 env -i LD_LIBRARY_PATH='" + build.string() + "' ";
     EXPECT_THAT(outputOf(run + "'" + (build / "glimmerwoodia").string() + "'"),
                 AllOf(HasSubstr("set DISPLAY"), HasSubstr("status 1\n")));
+    EXPECT_THAT(outputOf(run + "DISPLAY=:4321 '" + (build / "glimmerwoodia").string() + "'"),
+                AllOf(HasSubstr("the display :4321"), HasSubstr("set DISPLAY to a display that is running"),
+                      HasSubstr("status 1\n")));
     EXPECT_THAT(outputOf(run + (bare.path() / "glimmerwoodia").string()),
                 AllOf(HasSubstr("Run ./play"), HasSubstr("status 1\n")));
 }

@@ -38,5 +38,15 @@ TEST(Driver, AnswersInTheAgreedForm) {
     EXPECT_EQ(run("wait 0.5")["screen"], "Main_Level_Screen");
 }
 
+TEST(Driver, TheSameSeedShowsTheSamePicturesWhateverRanBefore) {
+    std::vector<drive::Snapshot> shots;
+    for (int game = 0; game < 2; ++game) {
+        drive::Harness harness;
+        harness.wait(2);  // The title screen's sparkles are out by now.
+        shots.push_back(harness.snapshot());
+    }
+    EXPECT_EQ(difference(shots[0], shots[1]), 0);
+}
+
 }  // namespace
 }  // namespace test
