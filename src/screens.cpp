@@ -92,4 +92,8 @@ std::shared_ptr<Scene> createScene(Screen screen) {
     return nullptr;
 }
 
+std::vector<std::string> titlePictures(const std::string& systemLanguage) {
+    return Mainscreen::firstPictures(systemLanguage);
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "app/sound.h"
 #include "app/store_keys.h"
 #include "engine/log.h"
+#include "platform/system.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ platform::WindowOptions GameApplication::windowOptions() {
 }
 
 std::vector<std::string> GameApplication::firstPictures() {
-    return {"MainScreen_bg.jpg", "MainScreen_char_1.png", "MainScreen_char_2.png", "MainScreen_char_3.png"};
+    return titlePictures(platform::systemLanguage());
 }
 
 void GameApplication::launch(Services services) {

@@ -14,7 +14,7 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
     static platform::WindowOptions windowOptions();
-    /// The title screen's largest, for a quick start.
+    /// The title screen's, for a quick start.
     static std::vector<std::string> firstPictures();
 
     /// Sets up a fresh store, starts the music and shows the title screen.

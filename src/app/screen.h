@@ -45,6 +45,8 @@ enum class Screen {
 
 /// A new scene that holds a new screen of that kind.
 std::shared_ptr<engine::Scene> createScene(Screen screen);
+/// Those of the title screen's pictures that do not hang on the saved progress or on chance.
+std::vector<std::string> titlePictures(const std::string& systemLanguage);
 
 inline constexpr engine::Transition kCut;
 inline constexpr engine::Transition kFade{engine::Transition::Kind::Fade, 0.3F};

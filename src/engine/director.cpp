@@ -127,6 +127,7 @@ void Director::step(double seconds) {
         outgoing_.reset();
         wipeTarget_.reset();
         services_.assets.releaseUnused();
+        services_.audio.releaseUnused();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     /// Holds the music and all effects where they are.
     virtual void pause() = 0;
     virtual void resumeEffects() = 0;
+    /// Forgets the effects that are not playing; they are loaded again when next played.
+    virtual void releaseUnused() {}
 };
 
 /// Numbers that outlive the process. Reading is as cheap as looking into a map.

@@ -30,11 +30,15 @@ Machine::Machine(const WindowOptions& options, const fs::path& assetFolder, cons
                  std::vector<std::string> firstPictures)
     : folder(existing(assetFolder)),
       decoding(decodeAhead(folder, std::move(firstPictures))),
+      opening(std::async(std::launch::async,
+                         [file = dataFolder.empty() ? fs::path() : dataFolder / "progress.sqlite"] {
+                             return SqliteStore(file);
+                         })),
       window(options),
       renderer(window),
+      store(opening.get()),
       assets(folder, renderer, decoding.get()),
-      audio(folder),
-      store(dataFolder.empty() ? fs::path() : dataFolder / "progress.sqlite") {}
+      audio(folder) {}
 
 engine::Services Machine::services(uint32_t seed) {
     return {renderer, assets, audio, store, std::mt19937(seed), systemLanguage()};

@@ -9,7 +9,8 @@ namespace platform {
 /// Everything that the engine runs on, started in the right order.
 struct Machine {
     /// Throws, saying what to do, without a display or without the asset folder. With an empty
-    /// `dataFolder` no progress is kept. `firstPictures` are decoded while the window opens.
+    /// `dataFolder` no progress is kept. `firstPictures` are decoded, and the store is opened, while the
+    /// window opens.
     Machine(const WindowOptions& options, const std::filesystem::path& assetFolder,
             const std::filesystem::path& dataFolder, std::vector<std::string> firstPictures);
 
@@ -18,11 +19,13 @@ struct Machine {
 
     AssetFolder folder;
     std::future<DecodedPictures> decoding;
+    std::future<SqliteStore> opening;
     SdlWindow window;
     SdlRenderer renderer;
+    /// Before anything else that may log, so that the two threads never log at once.
+    SqliteStore store;
     SdlAssets assets;
     SdlAudio audio;
-    SqliteStore store;
 };
 
 }  // namespace platform

@@ -70,6 +70,8 @@ std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::st
 
 void SdlAssets::releaseUnused() {
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    // Those decoded ahead that the first screen did not ask for are not going to be wanted soon.
+    decoded_.clear();
 }
 
 }  // namespace platform

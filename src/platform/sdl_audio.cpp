@@ -110,4 +110,16 @@ void SdlAudio::resumeEffects() {
     if (open_) Mix_Resume(kAllChannels);
 }
 
+void SdlAudio::releaseUnused() {
+    const auto isPlaying = [](const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    };
+    // Those that failed to load stay, so that each is reported once.
+    std::erase_if(effects_,
+                  [&](const auto& entry) { return entry.second && !isPlaying(entry.second.get()); });
+}
+
 }  // namespace platform

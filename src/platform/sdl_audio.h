@@ -26,6 +26,7 @@ public:
     void setEffectsVolume(float volume) override;
     void pause() override;
     void resumeEffects() override;
+    void releaseUnused() override;
 
 private:
     static constexpr int kChannels = 32;

@@ -10,10 +10,10 @@ constexpr int kLanguages = 11;
 constexpr int kEnglish = 3;
 
 /// Hindi (6) and Italian (7) are shown only when chosen.
-int languageOfSystem() {
+int languageOf(const std::string& systemLanguage) {
     static const std::map<std::string, int> kByCode{{"ar", 1}, {"zh", 2}, {"fr", 4},  {"de", 5},
                                                     {"ja", 8}, {"ko", 9}, {"ru", 10}, {"es", 11}};
-    const auto found = kByCode.find(services().language);
+    const auto found = kByCode.find(systemLanguage);
     return found != kByCode.end() ? found->second : kEnglish;
 }
 
@@ -28,7 +28,11 @@ Vec2 placeOf(int language) {
 std::string languageTitlePicture() {
     const int chosen = store().getInt(key::kLanguage);
     return numbered("Language_title_%d.png",
-                    chosen >= 1 && chosen <= kLanguages ? chosen : languageOfSystem());
+                    chosen >= 1 && chosen <= kLanguages ? chosen : languageOf(services().language));
+}
+
+std::string systemTitlePicture(const std::string& systemLanguage) {
+    return numbered("Language_title_%d.png", languageOf(systemLanguage));
 }
 
 LanguageSelection::LanguageSelection() {

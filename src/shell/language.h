@@ -6,6 +6,8 @@ namespace game {
 
 /// The game's title in the chosen language, or else in the system's.
 std::string languageTitlePicture();
+/// The title that is shown until a language is chosen.
+std::string systemTitlePicture(const std::string& systemLanguage);
 
 /// The popup over the title screen in which that language is chosen.
 class LanguageSelection : public Layer {

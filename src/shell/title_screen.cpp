@@ -29,6 +29,19 @@ Mainscreen::Mainscreen() {
     onBackKey(AdmobHelper::exitDialog);
 }
 
+std::vector<std::string> Mainscreen::firstPictures(const std::string& systemLanguage) {
+    return {"MainScreen_bg.jpg",
+            "MainScreen_char_1.png",
+            "MainScreen_char_2.png",
+            "MainScreen_char_3.png",
+            systemTitlePicture(systemLanguage),
+            "Play_Button.png",
+            "Multi_Button.png",
+            "Setting-Button.png",
+            "More.png",
+            "Share-Button.png"};
+}
+
 void Mainscreen::IS_LANG_CHANGED() {
     Sprite& title = addSprite(*this, languageTitlePicture(), {384, 700});
     if (title.hasPicture()) {

@@ -9,6 +9,9 @@ class Mainscreen : public Layer {
 public:
     Mainscreen();
 
+    /// See `titlePictures`.
+    static std::vector<std::string> firstPictures(const std::string& systemLanguage);
+
 private:
     void IS_LANG_CHANGED();
     void addCharacters();

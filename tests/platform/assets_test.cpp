@@ -61,6 +61,22 @@ TEST(Audio, ShortEffectsNeverTakeALoopsChannelAndAnOldIdStopsNothing) {
     EXPECT_EQ(Mix_PausedMusic(), 1);
 }
 
+TEST(Audio, ReleasingKeepsWhatPlaysAndAForgottenEffectPlaysAgain) {
+    const Player player;
+    engine::Audio& audio = player.machine().audio;
+    audio.stopAllEffects();
+    audio.playEffect("shower_playing.mp3", true);
+    const Mix_Chunk* shower = Mix_GetChunk(0);
+    audio.playEffect("cheering.mp3", false);
+    audio.playEffect("tap.mp3", false);
+    Mix_HaltChannel(4);  // The cheering, on the first channel after those for loops.
+    audio.releaseUnused();
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_GetChunk(0), shower);
+    for (const char* effect : {"cheering.mp3", "tap.mp3"}) audio.playEffect(effect, false);
+    EXPECT_EQ(Mix_Playing(-1), 4);
+}
+
 TEST(Audio, WithoutADeviceItSaysSoOnceAndStaysSilent) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     const Warnings warnings;

@@ -1,3 +1,4 @@
+#include "app/game_application.h"
 #include "platform/sqlite_store.h"
 #include "support/player.h"
 
@@ -80,6 +81,18 @@ TEST(Title, TheSystemLanguageDecidesUntilOneIsChosen) {
         store.flush();
         setenv("LC_ALL", c.locale, 1);
         EXPECT_TRUE(Player({folder.path()}).sees(numbered("Language_title_%d.png", c.shown))) << c.locale;
+    }
+    unsetenv("LC_ALL");
+}
+
+TEST(Title, ShowsEveryPictureThatIsDecodedWhileTheWindowOpens) {
+    for (const char* locale : {"fr_FR.UTF-8", "C"}) {
+        setenv("LC_ALL", locale, 1);
+        const Player player;
+        const auto ahead = game::GameApplication::firstPictures();
+        EXPECT_EQ(ahead.size(), 10);
+        for (const std::string& picture : ahead)
+            EXPECT_TRUE(player.sees(picture)) << picture << " " << locale;
     }
     unsetenv("LC_ALL");
 }

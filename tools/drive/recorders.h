@@ -25,6 +25,7 @@ public:
     void setEffectsVolume(float volume) override;
     void pause() override;
     void resumeEffects() override { real_.resumeEffects(); }
+    void releaseUnused() override { real_.releaseUnused(); }
 
     /// The loops that have been started and not stopped.
     std::vector<std::string> loops() const;
