@@ -288,6 +288,36 @@ TEST(AnimalCare, PaintingShowsOnlyWhereTheToolHasBeen) {
     EXPECT_FALSE(player.isToolOffered());
 }
 
+TEST(AnimalCare, GermsAndInsectsRoamWhereTheyCanBeSeenAndCaught) {
+    struct Case {
+        int level;
+        const char* step;
+        const char* creatures;
+    };
+    CarePlayer player;
+    cure(player, kPanda);
+    for (const auto& [level, step, creatures] : {Case{1, "germs", "Animal_Surgery_Tool_5_Becteria_%d.png"},
+                                                 Case{2, "insects", "Animal_Spa_Jivda_%d.png"}}) {
+        SCOPED_TRACE(step);
+        player.openAnimalLevel(kPanda, level);
+        player.play(level == 1 ? CarePlayer::surgery() : CarePlayer::spa(), step);
+        player.waitUntil([&] { return player.sees(numbered(creatures, 1)); });
+        const Rect button = player.find("Setting-Button.png").box;
+        const Rect panel = player.find("Animal_Surgery_Tool_Panel.png").box;
+        for (int look = 0; look < 60; ++look) {
+            for (int creature = 1; creature <= 5; ++creature) {
+                const std::string picture = numbered(creatures, creature);
+                if (!player.sees(picture)) continue;
+                EXPECT_FALSE(player.find(picture).box.meets(button))
+                    << picture << " under the settings button";
+                EXPECT_FALSE(player.find(picture).box.meets(panel)) << picture << " under the tool panel";
+            }
+            player.wait(0.25);
+        }
+        player.leave();
+    }
+}
+
 TEST(AnimalCare, AMuddyAnimalIsGlumButSmilesWhileTreatedAndOnceClean) {
     constexpr Rect kMouth{362, 648, 398, 672};
     CarePlayer player;

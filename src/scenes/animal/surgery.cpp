@@ -21,7 +21,8 @@ constexpr Vec2 kDryerReach{-140, 80};
 
 GlassLayer::Design germsOnSkin() {
     constexpr Vec2 kNest = Patient::kMiddle;
-    constexpr Rect kSkin{50, 274, 700, 945};
+    // Inside the glass, clear of the tool panel and of the settings button.
+    constexpr Rect kSkin{170, 470, 620, 860};
     return {.backdrop = {{numbered("Animal_Surgery_Animal_%d_Glass_Lower_BG.jpeg", Char_No), {}}},
             .frame = {{animalPicture("Glass_Upper_BG"), {}}, {"Animal_Surgery_Tool_4_USE_Fix.png", {}}},
             .creaturePattern = "Animal_Surgery_Tool_5_Becteria_%d.png",
