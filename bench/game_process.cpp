@@ -10,10 +10,11 @@ int main(int argc, char** argv) {
     const auto store =
         std::filesystem::temp_directory_path() / ("glimmerwoodia-bench-" + std::to_string(getpid()));
     {
-        drive::Harness game({store});
+        drive::Harness game({.store = store, .soundFromTheStart = false});
         game.wait(bench::kFrame);
         bench::showFrame(game);
         bench::reportPeakMemory();
+        game.machine().audio.start();
 
         for (int tour = argc > 1 ? std::atoi(argv[1]) : 0; tour > 0; --tour) {
             test::RandomPlayer player(game, 1);

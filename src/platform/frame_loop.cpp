@@ -84,6 +84,7 @@ void runFrameLoop(Machine& machine, Application& application, double frameSecond
             continue;
         }
         machine.renderer.present([] { engine::director().draw(); });
+        machine.audio.start();
         // A late frame is not made up for by hurrying the following ones.
         due = std::max(due + interval, Clock::now());
         std::this_thread::sleep_until(due);

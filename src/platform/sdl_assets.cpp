@@ -25,13 +25,11 @@ std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<
 }
 
 SdlAssets::SdlAssets(AssetFolder& folder, SdlRenderer& renderer, DecodedPictures decoded)
-    : folder_(folder), renderer_(renderer), decoded_(std::move(decoded)) {
-    TTF_Init();
-}
+    : folder_(folder), renderer_(renderer), decoded_(std::move(decoded)) {}
 
 SdlAssets::~SdlAssets() {
     fonts_.clear();
-    TTF_Quit();
+    if (writing_ != nullptr) writing_->quit();
 }
 
 template <class Cache, class Load>
@@ -56,12 +54,13 @@ std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& nam
 
 std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,
                                                        int size) {
-    const auto& face = cached(fonts_, {font, size}, font, [size](const std::string& path) {
-        return Handle<TTF_Font, TTF_CloseFont>(TTF_OpenFont(path.c_str(), size));
+    if (writing_ == nullptr && fonts() != nullptr && fonts()->init() == 0) writing_ = fonts();
+    const auto& face = cached(fonts_, {font, size}, font, [this, size](const std::string& path) {
+        return Handle<TTF_Font, closeFont>(writing_ != nullptr ? writing_->open(path.c_str(), size)
+                                                               : nullptr);
     });
     if (!face) return nullptr;
-    return upload(
-        Bitmap::from(Surface(TTF_RenderUTF8_Blended(face.get(), text.c_str(), {255, 255, 255, 255}))));
+    return upload(Bitmap::from(Surface(writing_->render(face.get(), text.c_str(), {255, 255, 255, 255}))));
 }
 
 std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::string& name) {

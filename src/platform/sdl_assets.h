@@ -1,12 +1,11 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <future>
 #include <map>
 
 #include "engine/services.h"
 #include "platform/asset_folder.h"
+#include "platform/media_libraries.h"
 #include "platform/sdl_renderer.h"
 
 namespace platform {
@@ -33,13 +32,16 @@ private:
     template <class Cache, class Load>
     const auto& cached(Cache& cache, const typename Cache::key_type& key, const std::string& name, Load load);
     std::shared_ptr<const engine::Texture> upload(const std::optional<Bitmap>& bitmap);
+    static void closeFont(TTF_Font* font) { fonts()->close(font); }
 
     AssetFolder& folder_;
     SdlRenderer& renderer_;
     DecodedPictures decoded_;  ///< Each waits here until it is first asked for.
     std::map<std::string, std::shared_ptr<const engine::Texture>> pictures_;
     std::map<std::string, std::shared_ptr<const engine::ParticleDesign>> particles_;
-    std::map<std::pair<std::string, int>, Handle<TTF_Font, TTF_CloseFont>> fonts_;
+    std::map<std::pair<std::string, int>, Handle<TTF_Font, closeFont>> fonts_;
+    /// Opened with the first font.
+    const Fonts* writing_ = nullptr;
 };
 
 }  // namespace platform

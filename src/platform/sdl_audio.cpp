@@ -1,5 +1,7 @@
 #include "platform/sdl_audio.h"
 
+#include <utility>
+
 #include "engine/log.h"
 
 namespace platform {
@@ -11,6 +13,7 @@ constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kEndless = -1;
+constexpr int kUntimed = -1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -29,36 +32,53 @@ void hushAlsa() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(AssetFolder& folder) : folder_(folder), device_(SDL_INIT_AUDIO) {
+SdlAudio::SdlAudio(AssetFolder& folder) : folder_(folder) {}
+
+void SdlAudio::start() {
+    if (device_) return;
     hushAlsa();
-    open_ = device_.isRunning() &&
-            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples, nullptr, 0) == 0;
-    if (open_) {
-        Mix_AllocateChannels(kChannels);
+    device_.emplace(SDL_INIT_AUDIO);
+    const Mixer* mix = device_->isRunning() ? mixer() : nullptr;
+    const bool isOpen = mix != nullptr && mix->openAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputChannels,
+                                                               kBufferSamples, nullptr, 0) == 0;
+    if (isOpen) {
+        mix_ = mix;
+        mix_->allocateChannels(kChannels);
     } else {
-        engine::logWarning(std::string("no sound device (") + SDL_GetError() + "); playing silently");
+        const char* missing = device_->isRunning() && mix == nullptr ? "sound library" : "sound device";
+        engine::logWarning(std::string("no ") + missing + " (" + SDL_GetError() + "); playing silently");
     }
+    for (const auto& call : std::exchange(waiting_, {})) call();
+}
+
+template <class... Parameters, class... Arguments>
+bool SdlAudio::isWaiting(void (SdlAudio::*call)(Parameters...), Arguments&&... arguments) {
+    if (device_) return false;
+    waiting_.push_back([this, call, ... kept = std::decay_t<Arguments>(std::forward<Arguments>(arguments))] {
+        (this->*call)(kept...);
+    });
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
     music_.reset();
     effects_.clear();
-    if (open_) Mix_CloseAudio();
+    if (mix_ != nullptr) mix_->closeAudio();
 }
 
 void SdlAudio::playMusic(const std::string& name) {
-    if (!open_) return;
-    music_.reset(Mix_LoadMUS(folder_.pathOf(name).c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), kEndless) != 0) folder_.reportBad(name);
+    if (isWaiting(&SdlAudio::playMusic, name) || mix_ == nullptr) return;
+    music_.reset(mix_->loadMusic(folder_.pathOf(name).c_str()));
+    if (!music_ || mix_->playMusic(music_.get(), kEndless) != 0) folder_.reportBad(name);
 }
 
 void SdlAudio::resumeMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (!isWaiting(&SdlAudio::resumeMusic) && mix_ != nullptr) mix_->resumeMusic();
 }
 
 Mix_Chunk* SdlAudio::effect(const std::string& name) {
     const auto [entry, isNew] = effects_.try_emplace(name);
-    if (isNew) entry->second.reset(Mix_LoadWAV(folder_.pathOf(name).c_str()));
+    if (isNew) entry->second.reset(mix_->loadEffect(SDL_RWFromFile(folder_.pathOf(name).c_str(), "rb"), 1));
     if (!entry->second) folder_.reportBad(name);
     return entry->second.get();
 }
@@ -66,7 +86,7 @@ Mix_Chunk* SdlAudio::effect(const std::string& name) {
 int SdlAudio::pickChannel(int first, int end) const {
     int oldest = first;
     for (int channel = first; channel < end; ++channel) {
-        if (Mix_Playing(channel) == 0) return channel;
+        if (mix_->playing(channel) == 0) return channel;
         if (playing_[channel] < playing_[oldest]) oldest = channel;
     }
     return oldest;
@@ -74,46 +94,53 @@ int SdlAudio::pickChannel(int first, int end) const {
 
 engine::EffectId SdlAudio::playEffect(const std::string& name, bool loop) {
     ++lastId_;
-    if (Mix_Chunk* chunk = open_ ? effect(name) : nullptr) {
-        const int channel = loop ? pickChannel(0, kLoopChannels) : pickChannel(kLoopChannels, kChannels);
-        Mix_PlayChannel(channel, chunk, loop ? kEndless : 0);
-        playing_[channel] = lastId_;
-    }
+    if (!isWaiting(&SdlAudio::play, name, loop, lastId_)) play(name, loop, lastId_);
     return lastId_;
 }
 
+void SdlAudio::play(const std::string& name, bool loop, engine::EffectId id) {
+    if (Mix_Chunk* chunk = mix_ != nullptr ? effect(name) : nullptr) {
+        const int channel = loop ? pickChannel(0, kLoopChannels) : pickChannel(kLoopChannels, kChannels);
+        mix_->playChannel(channel, chunk, loop ? kEndless : 0, kUntimed);
+        playing_[channel] = id;
+    }
+}
+
 void SdlAudio::stopEffect(engine::EffectId id) {
-    for (int channel = 0; channel < kChannels && id != 0; ++channel) {
-        if (playing_[channel] == id) Mix_HaltChannel(channel);
+    if (isWaiting(&SdlAudio::stopEffect, id)) return;
+    for (int channel = 0; channel < kChannels && id != 0 && mix_ != nullptr; ++channel) {
+        if (playing_[channel] == id) mix_->haltChannel(channel);
     }
 }
 
 void SdlAudio::stopAllEffects() {
-    if (open_) Mix_HaltChannel(kAllChannels);
+    if (!isWaiting(&SdlAudio::stopAllEffects) && mix_ != nullptr) mix_->haltChannel(kAllChannels);
 }
 
 void SdlAudio::setMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+    if (!isWaiting(&SdlAudio::setMusicVolume, volume) && mix_ != nullptr)
+        mix_->volumeMusic(mixerVolume(volume));
 }
 
 void SdlAudio::setEffectsVolume(float volume) {
-    if (open_) Mix_Volume(kAllChannels, mixerVolume(volume));
+    if (!isWaiting(&SdlAudio::setEffectsVolume, volume) && mix_ != nullptr)
+        mix_->volume(kAllChannels, mixerVolume(volume));
 }
 
 void SdlAudio::pause() {
-    if (!open_) return;
-    Mix_PauseMusic();
-    Mix_Pause(kAllChannels);
+    if (isWaiting(&SdlAudio::pause) || mix_ == nullptr) return;
+    mix_->pauseMusic();
+    mix_->pause(kAllChannels);
 }
 
 void SdlAudio::resumeEffects() {
-    if (open_) Mix_Resume(kAllChannels);
+    if (!isWaiting(&SdlAudio::resumeEffects) && mix_ != nullptr) mix_->resume(kAllChannels);
 }
 
 void SdlAudio::releaseUnused() {
-    const auto isPlaying = [](const Mix_Chunk* chunk) {
+    const auto isPlaying = [this](const Mix_Chunk* chunk) {
         for (int channel = 0; channel < kChannels; ++channel) {
-            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+            if (mix_->playing(channel) != 0 && mix_->effectOn(channel) == chunk) return true;
         }
         return false;
     };

@@ -127,10 +127,9 @@ SDL_Rect SdlRenderer::frameInWindow() const {
 
 void SdlRenderer::present(const std::function<void()>& drawFrame) {
     setTarget(nullptr);
-    SDL_Point size{};
-    SDL_GetWindowSize(window_.window(), &size.x, &size.y);
-    const bool hasMargins = area_.w < size.x || area_.h < size.y;
-    if (hasMargins) clear();
+    // Even where the picture covers the whole window, a frame that starts cleared is written without first
+    // reading back what the last one left: several times quicker on the first frame, and never slower.
+    clear();
     drawFrame();
     SDL_RenderPresent(sdl_);
 }

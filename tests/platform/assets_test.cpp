@@ -77,11 +77,32 @@ TEST(Audio, ReleasingKeepsWhatPlaysAndAForgottenEffectPlaysAgain) {
     EXPECT_EQ(Mix_Playing(-1), 4);
 }
 
+TEST(Audio, WhatIsAskedBeforeTheDeviceOpensIsDoneOnceItHasInTheSameOrder) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    platform::AssetFolder folder(platform::programAssetFolder());
+    platform::SdlAudio audio(folder);
+    audio.setMusicVolume(0.5);
+    audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
+    audio.stopEffect(audio.playEffect("shower_playing.mp3", true));
+    audio.playEffect("tap.mp3", true);
+    audio.setEffectsVolume(0);
+    audio.pause();
+    audio.resumeMusic();
+    audio.start();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+}
+
 TEST(Audio, WithoutADeviceItSaysSoOnceAndStaysSilent) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     const Warnings warnings;
     platform::AssetFolder folder(platform::programAssetFolder());
     platform::SdlAudio audio(folder);
+    audio.start();
     audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
     audio.stopEffect(audio.playEffect("tap.mp3", true));
     audio.pause();

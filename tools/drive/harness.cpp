@@ -67,6 +67,7 @@ Harness::Harness(const Options& options)
     const engine::Services real = machine_->services(options.seed);
     application_.launch({real.renderer, assets_, audio_, store_, real.random, real.language});
     director_ = &engine::director();
+    if (options.soundFromTheStart) machine_->audio.start();
 }
 
 Harness::~Harness() {

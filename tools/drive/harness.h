@@ -40,6 +40,8 @@ struct Options {
     std::filesystem::path store;  ///< The folder that progress is kept in; empty keeps none.
     uint32_t seed = 1;
     std::filesystem::path assets;  ///< Empty for those beside the program.
+    /// Off to open the sound device only when told to, as the desktop program does after its first frame.
+    bool soundFromTheStart = true;
 };
 
 /// The real game with its real assets, off screen, on a clock that moves only when told to. It can do what
