@@ -109,9 +109,15 @@ void Canvas::submit(Renderer& renderer) {
     quads_.clear();
 }
 
-void Canvas::flush(Renderer& renderer) {
-    cull();
+Canvas::Marks Canvas::flush(Renderer& renderer) {
+    Marks marks;
+    for (const Quad& quad : quads_) {
+        CellSet& touched = quad.blend == Blend::Erase ? marks.erased : marks.painted;
+        touched = touched.with(CellSet::touching(quad.bounds));
+    }
+    marks.covered = CellSet::touching(kWindow).without(cull());
     submit(renderer);
+    return marks;
 }
 
 void Canvas::flushAsFrame(Renderer& renderer) {

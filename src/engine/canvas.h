@@ -24,8 +24,15 @@ public:
     /// The box around everything added that paints rather than erases.
     Rect paintedArea() const;
 
+    /// What a flush did to its target, cell by cell.
+    struct Marks {
+        CellSet painted;  ///< Drawn on at all,
+        CellSet covered;  ///< wholly covered by something solid,
+        CellSet erased;   ///< or erased in, in part or whole.
+    };
+
     /// Draws over what the renderer's target holds, and starts afresh.
-    void flush(Renderer& renderer);
+    Marks flush(Renderer& renderer);
     /// The same on a cleared target.
     void flushAsFrame(Renderer& renderer);
 

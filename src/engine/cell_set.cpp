@@ -27,6 +27,12 @@ CellSet CellSet::without(const CellSet& other) const {
     return rest;
 }
 
+CellSet CellSet::with(const CellSet& other) const {
+    CellSet both = *this;
+    for (int row = 0; row < kRows; ++row) both.rows_[row] |= other.rows_[row];
+    return both;
+}
+
 Rect CellSet::boxOf(int column, int row, int columns, int rows) {
     const auto edge = [](int cells) { return static_cast<float>(cells) * kSide; };
     return {edge(column), edge(row), edge(column + columns), edge(row + rows)};

@@ -19,15 +19,18 @@ public:
     static CellSet touching(const Rect& box);
 
     bool isEmpty() const { return rows_ == decltype(rows_){}; }
+    bool has(int column, int row) const { return (rows_[row] >> column & 1U) != 0; }
     CellSet without(const CellSet& other) const;
+    CellSet with(const CellSet& other) const;
     void add(int column, int row) { rows_[row] |= 1U << column; }
+    bool operator==(const CellSet&) const = default;
 
     /// Calls `visit(column, row, box)` for each cell.
     template <class Visit>
     void forEach(Visit visit) const {
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; rows_[row] >> column != 0; ++column) {
-                if ((rows_[row] >> column & 1U) != 0) visit(column, row, boxOf(column, row, 1, 1));
+                if (has(column, row)) visit(column, row, boxOf(column, row, 1, 1));
             }
         }
     }

@@ -17,13 +17,44 @@ void RenderTexture::commit() {
     }
     renderer.setTarget(texture_.get());
     if (isFresh) renderer.clear();
-    canvas_.flush(renderer);
+    const Canvas::Marks marks = canvas_.flush(renderer);
     renderer.setTarget(nullptr);
+
+    const CellSet painted = paintedCells_.with(marks.painted);
+    const CellSet solid = solid_.with(marks.covered).without(marks.erased);
+    if (isFresh || painted != paintedCells_ || solid != solid_) {
+        paintedCells_ = painted;
+        solid_ = solid;
+        updateCoverage();
+    }
 }
 
 void RenderTexture::clear() {
     texture_.reset();
     painted_ = {};
+    paintedCells_ = {};
+    solid_ = {};
+}
+
+void RenderTexture::updateCoverage() {
+    using Kind = Coverage::Kind;
+    constexpr int kBlocksInCell = static_cast<int>(CellSet::kSide) / Coverage::kBlock;
+    constexpr int kColumns = CellSet::kColumns * kBlocksInCell;
+    constexpr int kRows = CellSet::kRows * kBlocksInCell;
+    std::vector<Kind> blocks(kColumns * kRows);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int cellColumn = column / kBlocksInCell;
+            const int cellRow = row / kBlocksInCell;
+            Kind& block = blocks[row * kColumns + column];
+            if (solid_.has(cellColumn, cellRow)) {
+                block = Kind::Solid;
+            } else {
+                block = paintedCells_.has(cellColumn, cellRow) ? Kind::Mixed : Kind::Clear;
+            }
+        }
+    }
+    texture_->coverage = Coverage(kColumns, blocks);
 }
 
 void RenderTexture::draw(Canvas& canvas, const Transform& toWindow) const {

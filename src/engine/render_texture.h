@@ -22,9 +22,14 @@ public:
     void draw(Canvas& canvas, const Transform& toWindow) const override;
 
 private:
+    /// Tells the canvas that draws this texture which of its cells are clear and which solid.
+    void updateCoverage();
+
     Canvas canvas_;
     std::shared_ptr<Texture> texture_;
     Rect painted_;
+    CellSet paintedCells_;  ///< Drawn on since the last clear; the rest is clear.
+    CellSet solid_;         ///< Wholly covered, and not erased in since.
 };
 
 }  // namespace engine

@@ -87,6 +87,45 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(Drawing, WhatAPaintedSnapshotHidesOrLeavesClearIsLeftOutWithoutChangingAPixel) {
+    const auto differences = [](const drive::Snapshot& a, const drive::Snapshot& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const Tint p = a.pixels[i];
+            const Tint q = b.pixels[i];
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 12) ++count;
+        }
+        return count;
+    };
+    Sprite& back = addSprite(layer, "MainScreen_bg.jpg", {384, 512});
+    Sprite& girl = addSprite(layer, "MainScreen_char_3.png", {384, 0}, 1);
+    girl.setAnchor({0.5, 0});
+    game::RevealPainting painting(layer);
+    painting.setMask({&back, &girl}, {100, 0, 700, 900});
+    back.setColour(kGreen);
+    girl.setFlippedX(true);
+    painting.stroke({200, 300}, {500, 420}, 3);
+    painting.dab({600, 800}, 4, 2);
+    layer.add<ColourLayer>(5, kRed, 90).setSize({300, 200}).setPosition({50, 600});
+    const auto culled = player.snapshot();
+
+    // A node that is turned, however slightly, is drawn whole and hides nothing.
+    Node* snapshot = nullptr;
+    for (const auto& child : layer.children()) {
+        child->setRotation(1e-6F);
+        if (dynamic_cast<RenderTexture*>(child.get()) != nullptr) snapshot = child.get();
+    }
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(differences(culled, player.snapshot()), 0);
+
+    painting.stroke({150, 150}, {650, 150}, 4);
+    snapshot->setRotation(0);
+    const auto erasedMore = player.snapshot();
+    EXPECT_GT(differences(erasedMore, culled), 1000) << "the new stroke shows";
+    snapshot->setRotation(1e-6F);
+    EXPECT_EQ(differences(erasedMore, player.snapshot()), 0);
+}
+
 TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
     layer.add<ColourLayer>(0, kRed, 255);
     auto next = std::make_shared<Scene>("Next");
