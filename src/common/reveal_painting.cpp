@@ -9,6 +9,8 @@ constexpr Vec2 kBrushParking{12000, 12000};
 // reaches a pixel and a half further either way.
 constexpr float kSolidShare = 0.7F;
 constexpr float kSmoothing = 1.5F;
+/// A long fling stamps hundreds of times, which the renderer would otherwise hold all at once.
+constexpr int kStampsAtOnce = 64;
 
 }  // namespace
 
@@ -40,8 +42,8 @@ void RevealPainting::stroke(Vec2 from, Vec2 to, float brushScale) {
         brush_.setPosition(from + (to - from) * (static_cast<float>(stamp) / length));
         snapshot_.stage(brush_);
         brush_.lastOneAway = 1 / brushScale;
+        if ((stamp + 1) % kStampsAtOnce == 0 || stamp + 1 == stamps) snapshot_.commit();
     }
-    if (stamps > 0) snapshot_.commit();
 }
 
 void RevealPainting::dab(Vec2 place, int stamps, float brushScale) {

@@ -39,7 +39,11 @@ Vec2 toVec(int x, int y) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(const SdlWindow& window)
-    : window_(window), sdl_(window.renderer()), frameSize_(window.bestFrameSize()), area_(frameInWindow()) {}
+    : window_(window),
+      sdl_(window.renderer()),
+      frameSize_(window.bestFrameSize()),
+      area_(frameInWindow()),
+      flushDriver_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) {}
 
 std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap) {
     auto texture = std::make_shared<SdlTexture>();
@@ -73,6 +77,12 @@ std::shared_ptr<engine::Texture> SdlRenderer::makeTarget() {
 
 void SdlRenderer::setTarget(engine::Texture* target) {
     SDL_Texture* texture = target != nullptr ? handleOf(target) : capturing_;
+    if (SDL_GetRenderTarget(sdl_) != capturing_ && texture != SDL_GetRenderTarget(sdl_)) {
+        // A texture that has been drawn into goes to the graphics driver at once. Left waiting, the
+        // strokes of several frames could pile up there, and a long one takes many megabytes.
+        SDL_RenderFlush(sdl_);
+        if (flushDriver_ != nullptr) flushDriver_();
+    }
     SDL_SetRenderTarget(sdl_, texture);
     area_ = texture != nullptr ? SDL_Rect{} : frameInWindow();
     if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &area_.w, &area_.h);

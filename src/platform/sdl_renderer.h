@@ -41,6 +41,7 @@ private:
     SDL_Point frameSize_;
     SDL_Rect area_{};                   ///< The pixels of the current target that the design units span.
     SDL_Texture* capturing_ = nullptr;  ///< Stands in for the window during `capture`.
+    void (*flushDriver_)() = nullptr;   ///< glFlush, where there is one.
     std::vector<SDL_Vertex> vertices_;
 };
 
