@@ -106,6 +106,8 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& toWindow) const {
             Tint::of(mixed, static_cast<int>(alphaAt(*design_, life) * static_cast<float>(opacity())));
         // With premultiplied colours, light that covers nothing is simply added.
         if (design_->additive) tint.a = 0;
+        // One that has faded out, or that adds only black light, changes no pixel.
+        if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) continue;
         canvas.addQuad(particle.texture, Rect::ofSize(picture), toWindow * own, tint);
     }
 }
