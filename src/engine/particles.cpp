@@ -92,24 +92,32 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::draw(Canvas& canvas, const Transform& toWindow) const {
-    for (const Particle& particle : particles_) {
-        const float life = particle.age / particle.lifespan;
-        const Vec2 picture = particle.texture->size;
-        const Vec2 across =
-            direction(-particle.rotation) * (std::lerp(particle.size, design_->finishSize, life) / picture.x);
-        Transform own{across, {-across.y, across.x}};
-        own.origin = particle.position - own(picture / 2);
-
-        const Colour mixed{particle.colour.r * colour().r / 255, particle.colour.g * colour().g / 255,
-                           particle.colour.b * colour().b / 255};
-        Tint tint =
-            Tint::of(mixed, static_cast<int>(alphaAt(*design_, life) * static_cast<float>(opacity())));
-        // With premultiplied colours, light that covers nothing is simply added.
-        if (design_->additive) tint.a = 0;
-        // One that has faded out, or that adds only black light, changes no pixel.
-        if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) continue;
-        canvas.addQuad(particle.texture, Rect::ofSize(picture), toWindow * own, tint);
+    // Picture by picture, so that the renderer gets one batch for each rather than one for each particle.
+    // Which of two randomly strewn sparkles lies on top is anybody's guess anyway.
+    for (auto texture = textures_.begin(); texture != textures_.end(); ++texture) {
+        if (std::find(textures_.begin(), texture, *texture) != texture) continue;
+        for (const Particle& particle : particles_) {
+            if (particle.texture == texture->get()) drawOne(particle, canvas, toWindow);
+        }
     }
+}
+
+void ParticleSystem::drawOne(const Particle& particle, Canvas& canvas, const Transform& toWindow) const {
+    const float life = particle.age / particle.lifespan;
+    const Vec2 picture = particle.texture->size;
+    const Vec2 across =
+        direction(-particle.rotation) * (std::lerp(particle.size, design_->finishSize, life) / picture.x);
+    Transform own{across, {-across.y, across.x}};
+    own.origin = particle.position - own(picture / 2);
+
+    const Colour mixed{particle.colour.r * colour().r / 255, particle.colour.g * colour().g / 255,
+                       particle.colour.b * colour().b / 255};
+    Tint tint = Tint::of(mixed, static_cast<int>(alphaAt(*design_, life) * static_cast<float>(opacity())));
+    // With premultiplied colours, light that covers nothing is simply added.
+    if (design_->additive) tint.a = 0;
+    // One that has faded out, or that adds only black light, changes no pixel.
+    if (tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a == 0) return;
+    canvas.addQuad(particle.texture, Rect::ofSize(picture), toWindow * own, tint);
 }
 
 ParticleSystem& addParticles(Node& parent, const std::string& file, Vec2 position, int zOrder) {

@@ -56,6 +56,7 @@ private:
     };
 
     bool isEmitting() const;
+    void drawOne(const Particle& particle, Canvas& canvas, const Transform& toWindow) const;
     void simulate(float seconds);
     void emit();
 
