@@ -30,17 +30,23 @@ private:
     bool isComplete_;
 };
 
-template <class Functions>
-const Functions* opened(const std::optional<Functions>& functions) {
+/// Opens `file` the first time, and finds in it what `findAll` asks for.
+template <class Functions, class FindAll>
+const Functions* openOnce(const char* file, FindAll findAll) {
+    static const std::optional<Functions> functions = [&]() -> std::optional<Functions> {
+        Library library(file);
+        Functions found;
+        findAll(library, found);
+        if (!library.isComplete()) return std::nullopt;
+        return found;
+    }();
     return functions ? &*functions : nullptr;
 }
 
 }  // namespace
 
 const Mixer* mixer() {
-    static const std::optional<Mixer> functions = []() -> std::optional<Mixer> {
-        Library library(kMixerFile);
-        Mixer found;
+    return openOnce<Mixer>(kMixerFile, [](Library& library, Mixer& found) {
         library.find(found.openAudioDevice, "Mix_OpenAudioDevice");
         library.find(found.closeAudio, "Mix_CloseAudio");
         library.find(found.allocateChannels, "Mix_AllocateChannels");
@@ -59,25 +65,17 @@ const Mixer* mixer() {
         library.find(found.volume, "Mix_Volume");
         library.find(found.playing, "Mix_Playing");
         library.find(found.effectOn, "Mix_GetChunk");
-        if (!library.isComplete()) return std::nullopt;
-        return found;
-    }();
-    return opened(functions);
+    });
 }
 
 const Fonts* fonts() {
-    static const std::optional<Fonts> functions = []() -> std::optional<Fonts> {
-        Library library(kFontsFile);
-        Fonts found;
+    return openOnce<Fonts>(kFontsFile, [](Library& library, Fonts& found) {
         library.find(found.init, "TTF_Init");
         library.find(found.quit, "TTF_Quit");
         library.find(found.open, "TTF_OpenFont");
         library.find(found.close, "TTF_CloseFont");
         library.find(found.render, "TTF_RenderUTF8_Blended");
-        if (!library.isComplete()) return std::nullopt;
-        return found;
-    }();
-    return opened(functions);
+    });
 }
 
 }  // namespace platform
