@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/prelude.h"
 #include "engine/render_texture.h"
 
@@ -26,8 +28,17 @@ public:
     const Sprite& brush() const { return brush_; }
 
 private:
+    /// The brush as it stamps, leaving out what the stamp before it has already wiped.
+    class Stamp : public Sprite {
+    public:
+        using Sprite::Sprite;
+        void draw(Canvas& canvas, const Transform& toWindow) const override;
+        /// How far the last stamp lies from this one, in the brush's own pixels; none for the first.
+        std::optional<float> lastOneAway;
+    };
+
     RenderTexture& snapshot_;
-    Sprite brush_;
+    Stamp brush_;
 };
 
 }  // namespace game

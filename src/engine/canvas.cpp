@@ -1,5 +1,8 @@
 #include "engine/canvas.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "engine/node.h"
 
 namespace engine {
@@ -35,6 +38,16 @@ void Canvas::addQuad(const Texture* texture, const Rect& part, const Transform& 
     quads_.push_back({texture, transform, box, bounds, clip_, tint, blend});
 }
 
+void Canvas::addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend, float hole,
+                     float reach) {
+    const size_t before = quads_.size();
+    addQuad(&texture, Rect::ofSize(texture.size), transform, tint, blend);
+    if (quads_.size() > before) {
+        quads_.back().hole = hole;
+        quads_.back().reach = reach;
+    }
+}
+
 Rect Canvas::paintedArea() const {
     Rect area;
     for (const Quad& quad : quads_) {
@@ -53,7 +66,7 @@ CellSet Canvas::cull() {
         const CellSet wanted = CellSet::touching(quad.bounds).without(hidden);
         const bool isUpright = quad.transform.xAxis.y == 0 && quad.transform.yAxis.x == 0;
         const Vec2 size = quad.bounds.size();
-        if (isUpright && quad.blend == Blend::Over && size.x * size.y >= kWorthCutting) {
+        if (isUpright && quad.blend == Blend::Over && quad.reach == 0 && size.x * size.y >= kWorthCutting) {
             cutIntoPieces(quad, wanted, hidden);
         } else {
             quad.isWhole = !wanted.isEmpty();
@@ -82,16 +95,52 @@ void Canvas::cutIntoPieces(Quad& quad, const CellSet& wanted, CellSet& hidden) {
     quad.endPiece = pieces_.size();
 }
 
-void Canvas::addToBatch(const Quad& quad, const Rect& box, bool isInWindow) {
+Vertex Canvas::vertexOf(const Quad& quad, Vec2 inPicture) {
     const Rect ink = quad.texture != nullptr ? quad.texture->ink : quad.box;
+    const Vec2 uv{(inPicture.x - ink.left) / ink.size().x, (ink.top - inPicture.y) / ink.size().y};
+    return Vertex{quad.transform(inPicture), quad.tint, uv};
+}
+
+void Canvas::addToBatch(const Quad& quad, const Rect& box, bool isInWindow) {
+    if (quad.reach > 0) {
+        addRingToBatch(quad);
+        return;
+    }
     const auto vertex = [&](Vec2 point) {
-        const Vec2 inPicture = isInWindow ? quad.transform.unmap(point) : point;
-        const Vec2 uv{(inPicture.x - ink.left) / ink.size().x, (ink.top - inPicture.y) / ink.size().y};
-        return Vertex{isInWindow ? point : quad.transform(point), quad.tint, uv};
+        Vertex corner = vertexOf(quad, isInWindow ? quad.transform.unmap(point) : point);
+        if (isInWindow) corner.position = point;
+        return corner;
     };
     const std::array corners{vertex({box.left, box.bottom}), vertex({box.right, box.bottom}),
                              vertex({box.right, box.top}), vertex({box.left, box.top})};
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[corner]);
+}
+
+void Canvas::addRingToBatch(const Quad& quad) {
+    // An octagon: the box with its corners cut along lines that just clear the circle of `reach`, and as
+    // many spokes in to the hole's own octagon, so that neighbouring triangles share their edges exactly.
+    const Vec2 middle = quad.box.centre();
+    const Vec2 half = quad.box.size() * 0.5F;
+    const float cut = quad.reach * std::numbers::sqrt2_v<float>;
+    const float alongX = std::clamp(cut - half.y, 0.0F, half.x);
+    const float alongY = std::clamp(cut - half.x, 0.0F, half.y);
+    const std::array<Vec2, 8> rim{Vec2{half.x, alongY}, {alongX, half.y},   {-alongX, half.y},
+                                  {-half.x, alongY},    {-half.x, -alongY}, {-alongX, -half.y},
+                                  {alongX, -half.y},    {half.x, -alongY}};
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const Vec2 out = rim[i];
+        const Vec2 next = rim[(i + 1) % rim.size()];
+        const Vertex outer = vertexOf(quad, middle + out);
+        const Vertex outerNext = vertexOf(quad, middle + next);
+        if (quad.hole <= 0) {
+            for (const Vertex& corner : {vertexOf(quad, middle), outer, outerNext}) batch_.push_back(corner);
+            continue;
+        }
+        const Vertex inner = vertexOf(quad, middle + out * (quad.hole / out.length()));
+        const Vertex innerNext = vertexOf(quad, middle + next * (quad.hole / next.length()));
+        for (const Vertex& corner : {outer, outerNext, innerNext, outer, innerNext, inner})
+            batch_.push_back(corner);
+    }
 }
 
 void Canvas::submit(Renderer& renderer) {

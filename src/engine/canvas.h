@@ -21,6 +21,12 @@ public:
     void addQuad(const Texture* texture, const Rect& part, const Transform& transform, Tint tint,
                  Blend blend = Blend::Over);
 
+    /// Adds a round picture as a ring about its middle, for a brush that is stamped over and over: what lies
+    /// within `hole` of the middle is left out, and so are the corners beyond `reach` (in the picture's own
+    /// units). Where neither leaves anything out it draws what `addQuad` would.
+    void addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend, float hole,
+                 float reach);
+
     /// The box around everything added that paints rather than erases.
     Rect paintedArea() const;
 
@@ -47,6 +53,7 @@ private:
         Blend blend;
         bool isWhole = false;                 ///< Drawn as it is, or else
         size_t firstPiece = 0, endPiece = 0;  ///< only within these of `pieces_`.
+        float hole = 0, reach = 0;            ///< A ring's, when `reach` is above 0.
     };
 
     /// Works out what is needed of each quad, and returns the cells that nothing solid covers.
@@ -54,6 +61,9 @@ private:
     void cutIntoPieces(Quad& quad, const CellSet& wanted, CellSet& hidden);
     void submit(Renderer& renderer);
     void addToBatch(const Quad& quad, const Rect& box, bool isInWindow);
+    void addRingToBatch(const Quad& quad);
+    /// A corner of a triangle, from a point in the quad's picture.
+    static Vertex vertexOf(const Quad& quad, Vec2 inPicture);
 
     std::vector<Quad> quads_;
     std::vector<Rect> pieces_;

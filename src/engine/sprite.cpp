@@ -37,6 +37,10 @@ void Sprite::drawPart(Canvas& canvas, const Transform& toWindow, const Rect& par
                    Tint::of(colour(), opacity()), blend_);
 }
 
+void Sprite::drawRing(Canvas& canvas, const Transform& toWindow, float hole, float reach) const {
+    if (texture_) canvas.addRing(*texture_, toWindow, Tint::of(colour(), opacity()), blend_, hole, reach);
+}
+
 void LoadingBar::draw(Canvas& canvas, const Transform& toWindow) const {
     drawPart(canvas, toWindow, Rect::ofSize(size() * Vec2{percent_ / 100, 1}));
 }

@@ -25,6 +25,8 @@ public:
 
 protected:
     void drawPart(Canvas& canvas, const Transform& toWindow, const Rect& part) const;
+    /// Draws a round picture as a ring (`Canvas::addRing`).
+    void drawRing(Canvas& canvas, const Transform& toWindow, float hole, float reach) const;
 
 private:
     std::string picture_;

@@ -126,6 +126,64 @@ TEST_F(Drawing, WhatAPaintedSnapshotHidesOrLeavesClearIsLeftOutWithoutChangingAP
     EXPECT_EQ(differences(erasedMore, player.snapshot()), 0);
 }
 
+TEST_F(Drawing, AStrokeLeavesTheSamePixelsAsAStampOfTheWholeBrushAtEachStep) {
+    struct Stroke {
+        Vec2 from, to;
+        float scale;
+        int dabs;
+    };
+    const std::vector<Stroke> strokes{{{120, 500}, {650, 560}, 5, 0},
+                                      {{400, 200}, {380, 900}, 2, 0},
+                                      {{600, 300}, {600, 300}, 3, 6},
+                                      {{200, 800}, {201.5, 760}, 4, 0}};
+    for (const char* brush : {"fire.png", "Animal_Surgery_fire.png"}) {
+        auto& room = layer.add<Layer>(0);
+        auto& look = room.add<ColourLayer>(0, kRed, 255);
+        game::RevealPainting painting(room, brush);
+        painting.setMask({&look});
+        look.setColour(kGreen);
+        for (const Stroke& stroke : strokes) {
+            if (stroke.dabs > 0) {
+                painting.dab(stroke.from, stroke.dabs, stroke.scale);
+            } else {
+                painting.stroke(stroke.from, stroke.to, stroke.scale);
+            }
+        }
+        const auto rings = player.snapshot();
+        painting.finish();
+
+        auto& plain = room.add<RenderTexture>(3);
+        look.setColour(kRed);
+        plain.stage(look);
+        plain.commit();
+        look.setColour(kGreen);
+        Sprite stamp(brush);
+        stamp.setBlend(Blend::Erase);
+        for (const Stroke& stroke : strokes) {
+            stamp.setScale(stroke.scale);
+            const float length = (stroke.to - stroke.from).length();
+            const int stamps = stroke.dabs > 0 ? stroke.dabs : static_cast<int>(std::ceil(length));
+            for (int i = 0; i < stamps; ++i) {
+                const float share = stroke.dabs > 0 ? 0 : static_cast<float>(i) / length;
+                stamp.setPosition(stroke.from + (stroke.to - stroke.from) * share);
+                plain.stage(stamp);
+            }
+            plain.commit();
+        }
+        const auto whole = player.snapshot();
+        int different = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Tint p = whole.pixels[i];
+            const Tint q = rings.pixels[i];
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) > 2) ++different;
+        }
+        EXPECT_EQ(different, 0) << brush;
+        EXPECT_THAT(whole.at({385, 530}), Is(0, 255, 0)) << brush;
+        room.removeFromParent();
+        frames(1);
+    }
+}
+
 TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
     layer.add<ColourLayer>(0, kRed, 255);
     auto next = std::make_shared<Scene>("Next");
