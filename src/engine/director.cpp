@@ -132,6 +132,7 @@ void Director::step(double seconds) {
 }
 
 void Director::draw() {
+    services_.assets.finishLoading();
     if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe) {
         drawWipe();
     } else {

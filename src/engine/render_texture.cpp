@@ -8,6 +8,11 @@ RenderTexture::RenderTexture() {
     setSize(kWindowSize);
 }
 
+void RenderTexture::stage(const Node& node) {
+    services().assets.finishLoading();
+    canvas_.addTree(node);
+}
+
 void RenderTexture::commit() {
     Renderer& renderer = services().renderer;
     const bool isFresh = !texture_;

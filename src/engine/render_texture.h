@@ -12,7 +12,7 @@ public:
     RenderTexture();
 
     /// Notes a node and its children as they look now, with the node's own transform but not its parents'.
-    void stage(const Node& node) { canvas_.addTree(node); }
+    void stage(const Node& node);
     /// Draws what has been staged over what the texture holds, at once.
     void commit();
     void clear();

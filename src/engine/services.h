@@ -18,7 +18,11 @@ class Assets {
 public:
     virtual ~Assets() = default;
 
+    /// A picture can come back before its pixels are decoded, with only its size known; anything that
+    /// draws calls `finishLoading` first. One found damaged only then stays blank.
     virtual std::shared_ptr<const Texture> picture(const std::string& name) = 0;
+    /// Makes every picture handed out so far ready to draw.
+    virtual void finishLoading() = 0;
     /// White lettering.
     virtual std::shared_ptr<const Texture> text(const std::string& text, const std::string& font,
                                                 int size) = 0;

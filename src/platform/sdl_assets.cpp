@@ -1,22 +1,21 @@
 #include "platform/sdl_assets.h"
 
-#include <SDL_image.h>
-
 #include "platform/particle_file.h"
+#include "platform/picture_size.h"
 
 namespace platform {
 namespace {
 
-std::optional<Bitmap> decode(const std::string& path) {
-    return Bitmap::from(Surface(IMG_Load(path.c_str())));
-}
+/// Two keep up with the one thread that hands the pictures to the renderer. Each more opens a screen little
+/// faster, and keeps a megabyte or so of the allocator's for itself.
+constexpr int kDecodingThreads = 2;
 
 }  // namespace
 
 std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<std::string> names) {
     return std::async(std::launch::async, [&folder, names = std::move(names)] {
         DecodedPictures pictures;
-        for (const std::string& name : names) pictures.emplace(name, decode(folder.pathOf(name)));
+        for (const std::string& name : names) pictures.emplace(name, decodeFile(folder.pathOf(name)));
         // A picture that fails to decode leaves an error message in this thread's own storage, which
         // SDL frees only when asked to, since it did not start the thread.
         SDL_TLSCleanup();
@@ -25,7 +24,7 @@ std::future<DecodedPictures> decodeAhead(const AssetFolder& folder, std::vector<
 }
 
 SdlAssets::SdlAssets(AssetFolder& folder, SdlRenderer& renderer, DecodedPictures decoded)
-    : folder_(folder), renderer_(renderer), decoded_(std::move(decoded)) {}
+    : folder_(folder), renderer_(renderer), decoded_(std::move(decoded)), decoders_(kDecodingThreads) {}
 
 SdlAssets::~SdlAssets() {
     fonts_.clear();
@@ -48,8 +47,32 @@ std::shared_ptr<const engine::Texture> SdlAssets::upload(const std::optional<Bit
 std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& name) {
     return cached(pictures_, name, name, [&](const std::string& path) {
         const auto ready = decoded_.extract(name);
-        return ready ? upload(ready.mapped()) : upload(decode(path));
+        if (ready) return upload(ready.mapped());
+        if (auto later = decodeLater(name, path)) return later;
+        return upload(decodeFile(path));
     });
+}
+
+std::shared_ptr<const engine::Texture> SdlAssets::decodeLater(const std::string& name,
+                                                              const std::string& path) {
+    const auto size = pictureSize(path);
+    if (!size) return nullptr;
+    auto texture = SdlRenderer::makeBlank(*size);
+    waiting_.push_back({name, texture, decoders_.decode(path)});
+    return texture;
+}
+
+void SdlAssets::fillFirstWaiting() {
+    auto& [name, texture, bitmap] = waiting_.front();
+    const std::optional<Bitmap> decoded = bitmap.get();
+    const bool isWhole = decoded && decoded->size().x == static_cast<int>(texture->size.x) &&
+                         decoded->size().y == static_cast<int>(texture->size.y);
+    if (!isWhole || !renderer_.fill(*texture, *decoded)) folder_.reportBad(name);
+    waiting_.pop_front();
+}
+
+void SdlAssets::finishLoading() {
+    while (!waiting_.empty()) fillFirstWaiting();
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,
@@ -68,6 +91,7 @@ std::shared_ptr<const engine::ParticleDesign> SdlAssets::particles(const std::st
 }
 
 void SdlAssets::releaseUnused() {
+    finishLoading();
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     // Those decoded ahead that the first screen did not ask for are not going to be wanted soon.
     decoded_.clear();

@@ -45,24 +45,38 @@ SdlRenderer::SdlRenderer(const SdlWindow& window)
       area_(frameInWindow()),
       flushDriver_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) {}
 
-std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap) {
+std::shared_ptr<engine::Texture> SdlRenderer::makeBlank(SDL_Point size) {
     auto texture = std::make_shared<SdlTexture>();
+    texture->size = toVec(size.x, size.y);
+    return texture;
+}
+
+bool SdlRenderer::fill(engine::Texture& blank, const Bitmap& bitmap) {
+    auto& texture = static_cast<SdlTexture&>(blank);
     const auto [width, height] = bitmap.size();
     const SDL_Rect ink = bitmap.ink();
-    texture->size = toVec(width, height);
-    if (SDL_RectEmpty(&ink) == SDL_TRUE) return texture;
+    texture.size = toVec(width, height);
+    if (SDL_RectEmpty(&ink) == SDL_TRUE) return true;
 
     const Vec2 corner = toVec(ink.x, height - ink.y - ink.h);
     const Vec2 opposite = corner + toVec(ink.w, ink.h);
-    texture->ink = {corner.x, corner.y, opposite.x, opposite.y};
-    texture->coverage = bitmap.coverage();
-    texture->flatColour = bitmap.flatColour();
-    if (texture->flatColour) return texture;
+    texture.ink = {corner.x, corner.y, opposite.x, opposite.y};
+    texture.coverage = bitmap.coverage();
+    texture.flatColour = bitmap.flatColour();
+    if (texture.flatColour) return true;
 
-    texture->handle.reset(SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
-    if (!texture->handle) return nullptr;
-    SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.row(ink.y) + ink.x, bitmap.pitch());
-    return texture;
+    texture.handle.reset(SDL_CreateTexture(sdl_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
+    if (!texture.handle) {
+        texture.ink = {};
+        return false;
+    }
+    SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.row(ink.y) + ink.x, bitmap.pitch());
+    return true;
+}
+
+std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap) {
+    auto texture = makeBlank(bitmap.size());
+    return fill(*texture, bitmap) ? texture : nullptr;
 }
 
 std::shared_ptr<engine::Texture> SdlRenderer::makeTarget() {

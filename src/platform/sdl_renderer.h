@@ -17,6 +17,10 @@ public:
 
     /// Null if the picture is too large for the renderer.
     std::shared_ptr<engine::Texture> makeTexture(const Bitmap& bitmap);
+    /// A picture of that size that draws nothing until it is filled.
+    static std::shared_ptr<engine::Texture> makeBlank(SDL_Point size);
+    /// Gives one made by `makeBlank` its pixels. False, and still blank, if they are too large.
+    bool fill(engine::Texture& blank, const Bitmap& bitmap);
 
     std::shared_ptr<engine::Texture> makeTarget() override;
     void setTarget(engine::Texture* target) override;

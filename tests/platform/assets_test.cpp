@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/machine.h"
+#include "platform/picture_size.h"
 #include "platform/system.h"
 #include "support/player.h"
 #include "support/warnings.h"
@@ -13,9 +14,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
-    const std::vector<std::string> bad{"Language_title_3.png", "MainScreen_bg.jpg",
-                                       "tap_sound.mp3",        "Velmora_bg.plist",
-                                       "Marker Felt.ttf",      "GlimmerwoodiaStarlite_BG.mp3"};
+    // The title's pictures are decoded while the window opens and the rest as their screen builds itself;
+    // cut short, a picture of the hair spa still has the size that its header gives.
+    const std::vector<std::string> bad{
+        "Language_title_3.png", "MainScreen_bg.jpg", "GlimmerwoodiaHair_Spa_spa_Hair_1.png", "tap_sound.mp3",
+        "Velmora_bg.plist",     "Marker Felt.ttf",   "GlimmerwoodiaStarlite_BG.mp3"};
     setenv("LC_ALL", "C", 1);
     for (const int keptBytes : {-1, 0, 60}) {  // Gone, empty and cut short.
         const TempFolder assets;
@@ -41,6 +44,28 @@ TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
         EXPECT_THAT(game.missingAssets(), testing::UnorderedElementsAreArray(bad)) << keptBytes;
         EXPECT_EQ(warnings.lines.size(), bad.size());
     }
+}
+
+TEST(Pictures, EachGivesItsSizeBeforeItIsDecoded) {
+    int jpegs = 0;
+    for (const auto& file : fs::directory_iterator(platform::programAssetFolder())) {
+        const std::string extension = file.path().extension();
+        if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") continue;
+        const auto size = platform::pictureSize(file.path());
+        ASSERT_TRUE(size) << file.path();
+        if (extension == ".png") continue;
+        ++jpegs;  // Their size lies further in, after segments of any length.
+        const auto decoded = platform::decodeFile(file.path());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(size->x, decoded->size().x);
+        EXPECT_EQ(size->y, decoded->size().y);
+    }
+    EXPECT_GT(jpegs, 30);
+    const TempFolder folder;
+    const std::string notAPicture = folder.path() / "sounds.png";
+    std::ofstream(notAPicture) << "ID3 and then some";
+    EXPECT_FALSE(platform::pictureSize(notAPicture));
+    EXPECT_FALSE(platform::pictureSize(folder.path() / "gone.png"));
 }
 
 TEST(Audio, ShortEffectsNeverTakeALoopsChannelAndAnOldIdStopsNothing) {

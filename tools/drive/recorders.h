@@ -65,6 +65,7 @@ public:
         return real_.text(text, font, size);
     }
     std::shared_ptr<const engine::ParticleDesign> particles(const std::string& name) override;
+    void finishLoading() override { real_.finishLoading(); }
     void releaseUnused() override { real_.releaseUnused(); }
 
 private:

@@ -1,0 +1,54 @@
+#include "platform/decoding_threads.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+
+std::optional<Bitmap> decodeFile(const std::string& path) {
+    return Bitmap::from(Surface(IMG_Load(path.c_str())));
+}
+
+DecodingThreads::~DecodingThreads() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isStopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+std::future<std::optional<Bitmap>> DecodingThreads::decode(std::string path) {
+    std::promise<std::optional<Bitmap>> promise;
+    auto decoded = promise.get_future();
+    {
+        const std::scoped_lock lock(mutex_);
+        if (threads_.empty()) {
+            // The decoders keep what they need of each library in shared state that they set up on first
+            // use, and two threads must not do that at once.
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            for (int i = 0; i < count_; ++i) threads_.emplace_back(&DecodingThreads::work, this);
+        }
+        jobs_.emplace_back(std::move(path), std::move(promise));
+    }
+    wake_.notify_one();
+    return decoded;
+}
+
+void DecodingThreads::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
+        if (isStopping_) break;
+        auto [path, promise] = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        promise.set_value(decodeFile(path));
+        lock.lock();
+    }
+    lock.unlock();
+    // A picture that fails to decode leaves an error message in this thread's own storage, which SDL frees
+    // only when asked to, since it did not start the thread.
+    SDL_TLSCleanup();
+}
+
+}  // namespace platform
