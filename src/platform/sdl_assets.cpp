@@ -62,17 +62,16 @@ std::shared_ptr<const engine::Texture> SdlAssets::decodeLater(const std::string&
     return texture;
 }
 
-void SdlAssets::fillFirstWaiting() {
-    auto& [name, texture, bitmap] = waiting_.front();
-    const std::optional<Bitmap> decoded = bitmap.get();
-    const bool isWhole = decoded && decoded->size().x == static_cast<int>(texture->size.x) &&
-                         decoded->size().y == static_cast<int>(texture->size.y);
-    if (!isWhole || !renderer_.fill(*texture, *decoded)) folder_.reportBad(name);
-    waiting_.pop_front();
-}
-
 void SdlAssets::finishLoading() {
-    while (!waiting_.empty()) fillFirstWaiting();
+    while (!waiting_.empty()) {
+        Waiting first = std::move(waiting_.front());
+        waiting_.pop_front();
+        const std::optional<Bitmap> decoded = first.bitmap.get();
+        const auto [width, height] = decoded ? decoded->size() : SDL_Point{};
+        const bool isWhole = width == static_cast<int>(first.texture->size.x) &&
+                             height == static_cast<int>(first.texture->size.y);
+        if (!isWhole || !renderer_.fill(*first.texture, *decoded)) folder_.reportBad(first.name);
+    }
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::text(const std::string& text, const std::string& font,

@@ -38,8 +38,6 @@ private:
     std::shared_ptr<const engine::Texture> upload(const std::optional<Bitmap>& bitmap);
     /// A blank of the picture's size, filled by `finishLoading`; null if the file gives no size.
     std::shared_ptr<const engine::Texture> decodeLater(const std::string& name, const std::string& path);
-    /// Waits for the first picture still being decoded and gives its blank the pixels.
-    void fillFirstWaiting();
     static void closeFont(TTF_Font* font) { fonts()->close(font); }
 
     AssetFolder& folder_;
