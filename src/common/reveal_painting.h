@@ -28,13 +28,26 @@ public:
     const Sprite& brush() const { return brush_; }
 
 private:
-    /// The brush as it stamps, leaving out what the stamp before it has already wiped.
+    /// The brush as it stamps, leaving out what the stamps before it have already wiped.
     class Stamp : public Sprite {
     public:
+        /// The stamps before this one, in a line.
+        struct Trail {
+            Vec2 first, last;  ///< Where they lay, in the parent's units,
+            float spacing;     ///< and how far apart, in the parent's units.
+        };
+
         using Sprite::Sprite;
+        /// Makes the brush this many times the size of its picture.
+        void setBrushScale(float scale);
         void draw(Canvas& canvas, const Transform& toWindow) const override;
-        /// How far the last stamp lies from this one, in the brush's own pixels; none for the first.
-        std::optional<float> lastOneAway;
+        /// Notes that the brush has stamped where it is now, `spacing` units from the stamp before.
+        void extendTrail(float spacing);
+
+        std::optional<Trail> trail;
+
+    private:
+        int enlargement_ = 1;
     };
 
     RenderTexture& snapshot_;

@@ -38,12 +38,12 @@ void Canvas::addQuad(const Texture* texture, const Rect& part, const Transform& 
     quads_.push_back({texture, transform, box, bounds, clip_, tint, blend});
 }
 
-void Canvas::addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend, float hole,
-                     float reach) {
+void Canvas::addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend,
+                     const Capsule& wiped, float reach) {
     const size_t before = quads_.size();
     addQuad(&texture, Rect::ofSize(texture.size), transform, tint, blend);
     if (quads_.size() > before) {
-        quads_.back().hole = hole;
+        quads_.back().wiped = wiped;
         quads_.back().reach = reach;
     }
 }
@@ -116,30 +116,82 @@ void Canvas::addToBatch(const Quad& quad, const Rect& box, bool isInWindow) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[corner]);
 }
 
+namespace {
+
+constexpr size_t kMostCorners = 24;
+
+/// A convex polygon of a few corners, kept on the stack.
+struct Polygon {
+    std::array<Vec2, kMostCorners> corners;
+    size_t count = 0;
+
+    void add(Vec2 corner) { corners.at(count++) = corner; }
+
+    /// The part where `beyond` is not above 0, for a `beyond` that grows evenly across the plane.
+    template <class Beyond>
+    Polygon cut(Beyond beyond) const {
+        Polygon kept;
+        for (size_t i = 0; i < count; ++i) {
+            const Vec2 corner = corners[i];
+            const Vec2 next = corners[(i + 1) % count];
+            const float here = beyond(corner);
+            const float there = beyond(next);
+            if (here <= 0) kept.add(corner);
+            if ((here < 0 && there > 0) || (here > 0 && there < 0))
+                kept.add(corner + (next - corner) * (here / (here - there)));
+        }
+        return kept;
+    }
+};
+
+}  // namespace
+
 void Canvas::addRingToBatch(const Quad& quad) {
-    // An octagon: the box with its corners cut along lines that just clear the circle of `reach`, and as
-    // many spokes in to the hole's own octagon, so that neighbouring triangles share their edges exactly.
-    const Vec2 middle = quad.box.centre();
-    const Vec2 half = quad.box.size() * 0.5F;
-    const float cut = quad.reach * std::numbers::sqrt2_v<float>;
-    const float alongX = std::clamp(cut - half.y, 0.0F, half.x);
-    const float alongY = std::clamp(cut - half.x, 0.0F, half.y);
-    const std::array<Vec2, 8> rim{Vec2{half.x, alongY}, {alongX, half.y},   {-alongX, half.y},
-                                  {-half.x, alongY},    {-half.x, -alongY}, {-alongX, -half.y},
-                                  {alongX, -half.y},    {half.x, -alongY}};
-    for (size_t i = 0; i < rim.size(); ++i) {
-        const Vec2 out = rim[i];
-        const Vec2 next = rim[(i + 1) % rim.size()];
-        const Vertex outer = vertexOf(quad, middle + out);
-        const Vertex outerNext = vertexOf(quad, middle + next);
-        if (quad.hole <= 0) {
-            for (const Vertex& corner : {vertexOf(quad, middle), outer, outerNext}) batch_.push_back(corner);
+    // The rim is an octagon just outside the circle of `reach`, cut to the picture's box. A spoke runs to
+    // each of its corners, in from the rim only as far as the wiped capsule reaches, so that what is left out
+    // is a star within the capsule (which is convex and holds the middle). Neighbouring triangles share their
+    // corners exactly, so no pixel is drawn twice or missed between them. More sides would fit the circle
+    // better but cost more, each triangle having a price of its own in a software rasteriser.
+    constexpr int kSides = 8;
+    const Vec2 middle = quad.texture->size * 0.5F;
+    const float corner = quad.reach / std::cos(std::numbers::pi_v<float> / kSides);
+    Polygon rim;
+    for (int side = 0; side < kSides; ++side) {
+        const float angle = (static_cast<float>(side) + 0.5F) * 2 * std::numbers::pi_v<float> / kSides;
+        rim.add(middle + Vec2{std::cos(angle), std::sin(angle)} * corner);
+    }
+    const Rect& box = quad.box;
+    rim = rim.cut([&](Vec2 p) { return p.x - box.right; })
+              .cut([&](Vec2 p) { return box.left - p.x; })
+              .cut([&](Vec2 p) { return p.y - box.top; })
+              .cut([&](Vec2 p) { return box.bottom - p.y; });
+
+    const bool hasHole = quad.wiped.contains(middle);
+    std::array<Vertex, kMostCorners> outer;
+    std::array<Vertex, kMostCorners> inner;
+    std::array<bool, kMostCorners> isOnRim{};
+    for (size_t i = 0; i < rim.count; ++i) {
+        const Vec2 out = rim.corners[i] - middle;
+        const float length = out.length();
+        outer[i] = vertexOf(quad, rim.corners[i]);
+        if (!hasHole) continue;
+        const float in = length > 0 ? quad.wiped.reachAlong(middle, out / length) : 0;
+        isOnRim[i] = in >= length;
+        inner[i] = isOnRim[i] ? outer[i] : vertexOf(quad, middle + out * (in / length));
+    }
+    const Vertex centre = vertexOf(quad, middle);
+    for (size_t i = 0; i < rim.count; ++i) {
+        const size_t next = (i + 1) % rim.count;
+        if (!hasHole) {
+            for (const Vertex& point : {centre, outer[i], outer[next]}) batch_.push_back(point);
             continue;
         }
-        const Vertex inner = vertexOf(quad, middle + out * (quad.hole / out.length()));
-        const Vertex innerNext = vertexOf(quad, middle + next * (quad.hole / next.length()));
-        for (const Vertex& corner : {outer, outerNext, innerNext, outer, innerNext, inner})
-            batch_.push_back(corner);
+        if (!isOnRim[next]) {
+            for (const Vertex& point : {outer[i], outer[next], inner[next]}) batch_.push_back(point);
+        }
+        if (!isOnRim[i]) {
+            for (const Vertex& point : {outer[i], inner[next], inner[i]}) batch_.push_back(point);
+        }
     }
 }
 

@@ -22,10 +22,11 @@ public:
                  Blend blend = Blend::Over);
 
     /// Adds a round picture as a ring about its middle, for a brush that is stamped over and over: what lies
-    /// within `hole` of the middle is left out, and so are the corners beyond `reach` (in the picture's own
-    /// units). Where neither leaves anything out it draws what `addQuad` would.
-    void addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend, float hole,
-                 float reach);
+    /// within `wiped` is left out, if the middle is within it, and so is what lies beyond `reach` of the
+    /// middle (both in the picture's own units). Where neither leaves anything out it draws what `addQuad`
+    /// would.
+    void addRing(const Texture& texture, const Transform& transform, Tint tint, Blend blend,
+                 const Capsule& wiped, float reach);
 
     /// The box around everything added that paints rather than erases.
     Rect paintedArea() const;
@@ -53,7 +54,8 @@ private:
         Blend blend;
         bool isWhole = false;                 ///< Drawn as it is, or else
         size_t firstPiece = 0, endPiece = 0;  ///< only within these of `pieces_`.
-        float hole = 0, reach = 0;            ///< A ring's, when `reach` is above 0.
+        Capsule wiped;                        ///< A ring's,
+        float reach = 0;                      ///< when this is above 0.
     };
 
     /// Works out what is needed of each quad, and returns the cells that nothing solid covers.

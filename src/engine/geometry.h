@@ -19,6 +19,10 @@ struct Vec2 {
     float length() const { return std::hypot(x, y); }
 };
 
+constexpr float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 /// An upright box. Its edges belong to it.
 struct Rect {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -38,6 +42,17 @@ struct Rect {
 
     Rect overlap(const Rect& other) const;
     Rect united(const Rect& other) const;
+};
+
+/// Every point within `radius` of the line from `from` to `to`: a disc when the two are one point, and
+/// nothing when `radius` is not above 0.
+struct Capsule {
+    Vec2 from, to;
+    float radius = 0;
+
+    bool contains(Vec2 p) const;
+    /// How far a ray that starts at `start`, within, may go in the unit `direction` before it leaves.
+    float reachAlong(Vec2 start, Vec2 direction) const;
 };
 
 /// The window in design units, whatever its size in pixels: the renderer does the stretching.

@@ -21,6 +21,10 @@ public:
     /// A picture can come back before its pixels are decoded, with only its size known; anything that
     /// draws calls `finishLoading` first. One found damaged only then stays blank.
     virtual std::shared_ptr<const Texture> picture(const std::string& name) = 0;
+    /// The picture `factor` times as large and smoothed, ready at once, for drawing pixel for pixel (at its
+    /// own size on a target of the window's design size): it is quicker than smoothing as it draws, but any
+    /// other way it looks coarse.
+    virtual std::shared_ptr<const Texture> enlarged(const std::string& name, int factor) = 0;
     /// Makes every picture handed out so far ready to draw.
     virtual void finishLoading() = 0;
     /// White lettering.

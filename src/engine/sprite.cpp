@@ -8,10 +8,12 @@ Sprite::Sprite(const std::string& picture) {
     setPicture(picture).setAnchor({0.5, 0.5});
 }
 
-Sprite& Sprite::setPicture(const std::string& picture) {
-    if (picture == picture_) return *this;
+Sprite& Sprite::setPicture(const std::string& picture, int enlargement) {
+    if (picture == picture_ && enlargement == enlargement_) return *this;
     picture_ = picture;
-    texture_ = services().assets.picture(picture);
+    enlargement_ = enlargement;
+    texture_ = enlargement == 1 ? services().assets.picture(picture)
+                                : services().assets.enlarged(picture, enlargement);
     setSize(texture_ ? texture_->size : Vec2{});
     return *this;
 }
@@ -37,8 +39,8 @@ void Sprite::drawPart(Canvas& canvas, const Transform& toWindow, const Rect& par
                    Tint::of(colour(), opacity()), blend_);
 }
 
-void Sprite::drawRing(Canvas& canvas, const Transform& toWindow, float hole, float reach) const {
-    if (texture_) canvas.addRing(*texture_, toWindow, Tint::of(colour(), opacity()), blend_, hole, reach);
+void Sprite::drawRing(Canvas& canvas, const Transform& toWindow, const Capsule& wiped, float reach) const {
+    if (texture_) canvas.addRing(*texture_, toWindow, Tint::of(colour(), opacity()), blend_, wiped, reach);
 }
 
 void LoadingBar::draw(Canvas& canvas, const Transform& toWindow) const {

@@ -12,8 +12,9 @@ class Sprite : public Node {
 public:
     explicit Sprite(const std::string& picture);
 
-    /// The new picture brings its own size.
-    Sprite& setPicture(const std::string& picture);
+    /// The new picture brings its own size. One enlarged (`Assets::enlarged`) only looks right drawn at
+    /// that size on a target of the window's design size.
+    Sprite& setPicture(const std::string& picture, int enlargement = 1);
     const std::string& picture() const { return picture_; }
     bool hasPicture() const { return texture_ != nullptr; }
 
@@ -26,10 +27,11 @@ public:
 protected:
     void drawPart(Canvas& canvas, const Transform& toWindow, const Rect& part) const;
     /// Draws a round picture as a ring (`Canvas::addRing`).
-    void drawRing(Canvas& canvas, const Transform& toWindow, float hole, float reach) const;
+    void drawRing(Canvas& canvas, const Transform& toWindow, const Capsule& wiped, float reach) const;
 
 private:
     std::string picture_;
+    int enlargement_ = 1;
     std::shared_ptr<const Texture> texture_;
     bool flippedX_ = false;
     Blend blend_ = Blend::Over;

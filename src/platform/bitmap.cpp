@@ -1,7 +1,9 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 
 namespace platform {
 
@@ -17,10 +19,52 @@ std::optional<Bitmap> Bitmap::from(Surface pixels) {
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!pixels || pixels->w == 0 || pixels->h == 0) return std::nullopt;
-    return Bitmap(std::move(pixels));
+    return Bitmap(std::move(pixels), false);
 }
 
-Bitmap::Bitmap(Surface pixels) : pixels_(std::move(pixels)) {
+std::optional<Bitmap> Bitmap::enlarged(int factor) const {
+    const auto [width, height] = size();
+    Surface larger(
+        SDL_CreateRGBSurfaceWithFormat(0, width * factor, height * factor, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!larger) return std::nullopt;
+    // Where the middle of a new pixel falls among the old pixels' middles: the two on either side, and how
+    // far towards the second. Beyond the edge the edge pixel goes on.
+    struct Between {
+        int first, second;
+        float share;
+    };
+    const auto between = [factor](int pixel, int count) {
+        const float place = (static_cast<float>(pixel) + 0.5F) / static_cast<float>(factor) - 0.5F;
+        const int before = static_cast<int>(std::floor(place));
+        return Between{std::clamp(before, 0, count - 1), std::clamp(before + 1, 0, count - 1),
+                       place - static_cast<float>(before)};
+    };
+    const auto mix = [](SDL_Color a, SDL_Color b, float share) {
+        const auto channel = [share](Uint8 x, Uint8 y) {
+            return static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * share;
+        };
+        return std::array{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+    };
+    for (int y = 0; y < larger->h; ++y) {
+        const Between rows = between(y, height);
+        auto* const out = static_cast<SDL_Color*>(larger->pixels) + y * (larger->pitch / sizeof(SDL_Color));
+        for (int x = 0; x < larger->w; ++x) {
+            const Between columns = between(x, width);
+            const auto above =
+                mix(row(rows.first)[columns.first], row(rows.first)[columns.second], columns.share);
+            const auto below =
+                mix(row(rows.second)[columns.first], row(rows.second)[columns.second], columns.share);
+            const auto channel = [&](size_t i) {
+                return static_cast<Uint8>(
+                    std::lround(above.at(i) + (below.at(i) - above.at(i)) * rows.share));
+            };
+            out[x] = {channel(0), channel(1), channel(2), channel(3)};
+        }
+    }
+    return Bitmap(std::move(larger), true);
+}
+
+Bitmap::Bitmap(Surface pixels, bool isPremultiplied) : pixels_(std::move(pixels)) {
     constexpr int kBlock = Coverage::kBlock;
     const SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
     std::vector<Coverage::Kind> blocks;
@@ -28,7 +72,7 @@ Bitmap::Bitmap(Surface pixels) : pixels_(std::move(pixels)) {
         const int top = std::max(bottom - kBlock, 0);
         for (int left = 0; left < whole.w; left += kBlock) {
             const SDL_Rect block{left, top, std::min(kBlock, whole.w - left), bottom - top};
-            blocks.push_back(survey(block));
+            blocks.push_back(survey(block, !isPremultiplied));
             const SDL_Rect withRim{block.x - 1, block.y - 1, block.w + 2, block.h + 2};
             if (blocks.back() != Coverage::Kind::Clear) SDL_UnionRect(&ink_, &withRim, &ink_);
         }
@@ -37,7 +81,7 @@ Bitmap::Bitmap(Surface pixels) : pixels_(std::move(pixels)) {
     coverage_ = Coverage((whole.w + kBlock - 1) / kBlock, blocks);
 }
 
-Coverage::Kind Bitmap::survey(const SDL_Rect& block) {
+Coverage::Kind Bitmap::survey(const SDL_Rect& block, bool premultiply) {
     int anyAlpha = 0;
     int everyAlpha = SDL_ALPHA_OPAQUE;
     for (int y = block.y; y < block.y + block.h; ++y) {
@@ -46,7 +90,7 @@ Coverage::Kind Bitmap::survey(const SDL_Rect& block) {
             const Uint8 alpha = pixel->a;
             anyAlpha |= alpha;
             everyAlpha &= alpha;
-            if (alpha == SDL_ALPHA_OPAQUE) continue;
+            if (alpha == SDL_ALPHA_OPAQUE || !premultiply) continue;
             *pixel = alpha == 0 ? SDL_Color{} : multiplied(*pixel, {alpha, alpha, alpha, SDL_ALPHA_OPAQUE});
         }
     }

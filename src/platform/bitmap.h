@@ -13,6 +13,10 @@ public:
     /// Empty for a null surface.
     static std::optional<Bitmap> from(Surface pixels);
 
+    /// The picture `factor` times as large, each new pixel mixed from the four nearest old ones as smoothing
+    /// would mix them when drawing it enlarged. Null if there is no memory for it.
+    std::optional<Bitmap> enlarged(int factor) const;
+
     SDL_Point size() const { return {pixels_->w, pixels_->h}; }
     /// RGBA, counting from the top.
     const SDL_Color* row(int y) const;
@@ -25,10 +29,11 @@ public:
     std::optional<SDL_Color> flatColour() const;
 
 private:
-    explicit Bitmap(Surface pixels);
+    /// Premultiplies the pixels unless they already are.
+    Bitmap(Surface pixels, bool isPremultiplied);
 
-    /// Premultiplies one block of the picture and tells what it holds.
-    engine::Coverage::Kind survey(const SDL_Rect& block);
+    /// Tells what one block of the picture holds, premultiplying it on the way if asked.
+    engine::Coverage::Kind survey(const SDL_Rect& block, bool premultiply);
 
     Surface pixels_;
     SDL_Rect ink_{};

@@ -53,6 +53,17 @@ std::shared_ptr<const engine::Texture> SdlAssets::picture(const std::string& nam
     });
 }
 
+std::shared_ptr<const engine::Texture> SdlAssets::enlarged(const std::string& name, int factor) {
+    // A name no file can have.
+    const std::string key = name + '\n' + std::to_string(factor);
+    return cached(pictures_, key, name,
+                  [&](const std::string& path) -> std::shared_ptr<const engine::Texture> {
+                      const std::optional<Bitmap> decoded = decodeFile(path);
+                      const std::optional<Bitmap> larger = decoded ? decoded->enlarged(factor) : std::nullopt;
+                      return larger ? renderer_.makeTexture(*larger, false) : nullptr;
+                  });
+}
+
 std::shared_ptr<const engine::Texture> SdlAssets::decodeLater(const std::string& name,
                                                               const std::string& path) {
     const auto size = pictureSize(path);

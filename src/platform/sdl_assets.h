@@ -25,6 +25,7 @@ public:
     ~SdlAssets() override;
 
     std::shared_ptr<const engine::Texture> picture(const std::string& name) override;
+    std::shared_ptr<const engine::Texture> enlarged(const std::string& name, int factor) override;
     std::shared_ptr<const engine::Texture> text(const std::string& text, const std::string& font,
                                                 int size) override;
     std::shared_ptr<const engine::ParticleDesign> particles(const std::string& name) override;

@@ -74,9 +74,12 @@ bool SdlRenderer::fill(engine::Texture& blank, const Bitmap& bitmap) {
     return true;
 }
 
-std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap) {
+std::shared_ptr<engine::Texture> SdlRenderer::makeTexture(const Bitmap& bitmap, bool smoothed) {
     auto texture = makeBlank(bitmap.size());
-    return fill(*texture, bitmap) ? texture : nullptr;
+    if (!fill(*texture, bitmap)) return nullptr;
+    if (SDL_Texture* handle = handleOf(texture.get()); handle != nullptr && !smoothed)
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+    return texture;
 }
 
 std::shared_ptr<engine::Texture> SdlRenderer::makeTarget() {

@@ -16,7 +16,8 @@ public:
     explicit SdlRenderer(const SdlWindow& window);
 
     /// Null if the picture is too large for the renderer.
-    std::shared_ptr<engine::Texture> makeTexture(const Bitmap& bitmap);
+    /// One that is not `smoothed` takes the nearest pixel wherever it is drawn, which is quicker.
+    std::shared_ptr<engine::Texture> makeTexture(const Bitmap& bitmap, bool smoothed = true);
     /// A picture of that size that draws nothing until it is filled.
     static std::shared_ptr<engine::Texture> makeBlank(SDL_Point size);
     /// Gives one made by `makeBlank` its pixels. False, and still blank, if they are too large.

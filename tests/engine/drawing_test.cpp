@@ -132,10 +132,12 @@ TEST_F(Drawing, AStrokeLeavesTheSamePixelsAsAStampOfTheWholeBrushAtEachStep) {
         float scale;
         int dabs;
     };
+    // Brushes of a whole size are enlarged ahead, others smoothed as they stamp.
     const std::vector<Stroke> strokes{{{120, 500}, {650, 560}, 5, 0},
                                       {{400, 200}, {380, 900}, 2, 0},
                                       {{600, 300}, {600, 300}, 3, 6},
-                                      {{200, 800}, {201.5, 760}, 4, 0}};
+                                      {{200, 800}, {201.5, 760}, 4, 0},
+                                      {{700, 150}, {300, 100}, 2.5, 0}};
     for (const char* brush : {"fire.png", "Animal_Surgery_fire.png"}) {
         auto& room = layer.add<Layer>(0);
         auto& look = room.add<ColourLayer>(0, kRed, 255);
@@ -160,7 +162,9 @@ TEST_F(Drawing, AStrokeLeavesTheSamePixelsAsAStampOfTheWholeBrushAtEachStep) {
         Sprite stamp(brush);
         stamp.setBlend(Blend::Erase);
         for (const Stroke& stroke : strokes) {
-            stamp.setScale(stroke.scale);
+            const bool isWhole = stroke.scale == std::round(stroke.scale);
+            stamp.setPicture(brush, isWhole ? static_cast<int>(stroke.scale) : 1);
+            stamp.setScale(isWhole ? 1 : stroke.scale);
             const float length = (stroke.to - stroke.from).length();
             const int stamps = stroke.dabs > 0 ? stroke.dabs : static_cast<int>(std::ceil(length));
             for (int i = 0; i < stamps; ++i) {
@@ -181,6 +185,41 @@ TEST_F(Drawing, AStrokeLeavesTheSamePixelsAsAStampOfTheWholeBrushAtEachStep) {
         EXPECT_THAT(whole.at({385, 530}), Is(0, 255, 0)) << brush;
         room.removeFromParent();
         frames(1);
+    }
+}
+
+TEST_F(Drawing, AnEnlargedBrushErasesWhatTheSmoothedOneWould) {
+    auto& look = layer.add<ColourLayer>(0, kRed, 255);
+    auto& painted = layer.add<RenderTexture>(1);
+    const auto erased = [&](Sprite& stamp) {
+        painted.clear();
+        look.setColour(kRed);
+        painted.stage(look);
+        stamp.setBlend(Blend::Erase).setPosition({300, 400});
+        painted.stage(stamp);
+        painted.commit();
+        look.setColour(kGreen);
+        return player.snapshot();
+    };
+    for (const char* brush : {"fire.png", "Animal_Surgery_fire.png"}) {
+        for (const int factor : {2, 5}) {
+            Sprite smoothed(brush);
+            smoothed.setScale(static_cast<float>(factor));
+            Sprite enlarged(brush);
+            enlarged.setPicture(brush, factor);
+            EXPECT_EQ(enlarged.boundingBox(), smoothed.boundingBox());
+
+            const auto expected = erased(smoothed);
+            const auto pixels = erased(enlarged);
+            int different = 0;
+            int cleared = 0;
+            for (size_t i = 0; i < pixels.pixels.size(); ++i) {
+                if (std::abs(pixels.pixels[i].r - expected.pixels[i].r) > 2) ++different;
+                if (pixels.pixels[i].r < 3) ++cleared;
+            }
+            EXPECT_EQ(different, 0) << brush << " " << factor;
+            EXPECT_GT(cleared, 50 * factor * factor) << brush << " " << factor;
+        }
     }
 }
 

@@ -60,6 +60,9 @@ public:
     std::shared_ptr<const engine::Texture> picture(const std::string& name) override {
         return real_.picture(name);
     }
+    std::shared_ptr<const engine::Texture> enlarged(const std::string& name, int factor) override {
+        return real_.enlarged(name, factor);
+    }
     std::shared_ptr<const engine::Texture> text(const std::string& text, const std::string& font,
                                                 int size) override {
         return real_.text(text, font, size);
