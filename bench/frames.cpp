@@ -61,7 +61,7 @@ void playOn(drive::Harness& game, test::Stop stop, int gestures, const std::func
     test::RandomPlayer player(game, 1);
     const std::string screen = player.jumpTo(stop);
     game.wait(2);
-    for (int gesture = 0; game.screen() == screen && !director().isChangingScene(); ++gesture) {
+    for (int gesture = 0; game.screen() == screen && !stage().isChangingScene(); ++gesture) {
         rested(gesture);
         if (gesture == gestures) return;
         player.play();
@@ -115,7 +115,7 @@ void opening(benchmark::State& state, test::Stop stop) {
     drive::Harness game;
     test::RandomPlayer player(game, 1);
     const auto dropEverything = [&] {
-        director().replaceScene(std::make_shared<Scene>(""));
+        stage().replaceScene(std::make_shared<Scene>(""));
         game.wait(kFrame);
     };
     const auto open = [&] {
@@ -129,7 +129,7 @@ void opening(benchmark::State& state, test::Stop stop) {
 void paintingStroke(benchmark::State& state) {
     drive::Harness game;
     test::RandomPlayer(game, 1).jumpTo({Screen::FeetSpa});
-    auto& screen = dynamic_cast<Layer&>(*director().runningScene()->children().front());
+    auto& screen = dynamic_cast<Layer&>(*stage().runningScene()->children().front());
     RevealPainting painting(screen);
     painting.setMask({&screen});
     compare(state, game, [&] {
@@ -147,7 +147,7 @@ void trimmerParticles(benchmark::State& state) {
     const auto burst = [&] {
         game.wait(5);
         for (int i = 0; i < 80; ++i) {
-            addBurst(*director().runningScene(), "eyebrow.plist",
+            addBurst(*stage().runningScene(), "eyebrow.plist",
                      {randomBetween(250, 520), randomBetween(450, 850)}, 1);
         }
         game.wait(0.3);

@@ -13,7 +13,7 @@ inline constexpr double kFrame = 1.0 / 60;
 
 /// Draws the game's current frame into its window, as the frame loop does, and waits for it.
 inline void showFrame(const drive::Harness& game) {
-    game.machine().renderer.present([] { engine::director().draw(); });
+    game.machine().renderer.present([] { engine::stage().draw(); });
     finishDrawing(game.machine().window.renderer());
 }
 

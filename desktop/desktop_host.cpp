@@ -3,8 +3,8 @@
 #include "app/native_callbacks.h"
 #include "app/sound.h"
 #include "common/design_space.h"
-#include "engine/director.h"
 #include "engine/log.h"
+#include "engine/stage.h"
 
 namespace desktop {
 namespace {
@@ -24,7 +24,7 @@ void addVeil(Layer& layer) {
 
 /// In place of a video: a present that rattles and opens.
 void showPresent() {
-    auto& layer = director().overlay().add<Layer>(1);
+    auto& layer = stage().overlay().add<Layer>(1);
     addVeil(layer);
     Sprite& box = popUp(layer, "desktop_present_box.png");
     Sprite& lid = addSprite(box, "desktop_present_lid.png", box.size() / 2);
@@ -61,7 +61,7 @@ void DesktopHost::call(const std::string& method, const Argument& argument) {
 
 Layer& DesktopHost::replacePopup() {
     if (const auto old = popup_.lock()) old->removeFromParent();
-    auto& layer = director().overlay().add<Layer>(0);
+    auto& layer = stage().overlay().add<Layer>(0);
     popup_ = weak(layer);
     return layer;
 }
@@ -84,7 +84,7 @@ void DesktopHost::showCard(const std::string& picture, Callback confirmed) {
     layer.onBackKey(close);
     // The question was about the screen that asked it.
     layer.everyFrame([&layer] {
-        if (director().isChangingScene()) layer.removeFromParent();
+        if (stage().isChangingScene()) layer.removeFromParent();
     });
 }
 

@@ -50,22 +50,22 @@ std::vector<std::string> GameApplication::firstPictures() {
 void GameApplication::launch(Services services) {
     resetGlobals();
     acceptCallbacks(true);
-    director_.emplace(std::move(services));
+    stage_.emplace(std::move(services));
     if (store().getInt(key::kFirstRunDone) != 1) resetStoreForFirstRun();
 
     // The volumes come first, so that music that is switched off is not heard for a moment.
     applyMusicSwitch();
     applyEffectsSwitch();
-    director_->services().audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
+    stage_->services().audio.playMusic("GlimmerwoodiaStarlite_BG.mp3");
     AdmobHelper::isDataConnection();
-    director_->replaceScene(createScene(Screen::Mainscreen));
+    stage_->replaceScene(createScene(Screen::Mainscreen));
 }
 
 void GameApplication::shutDown() {
     // A reward that came in the last moment is still saved.
     runPostedCallbacks(*this);
     acceptCallbacks(false);
-    director_.reset();
+    stage_.reset();
 }
 
 void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
@@ -77,11 +77,11 @@ void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
 }
 
 void GameApplication::enterBackground() {
-    director().pause();
+    stage().pause();
 }
 
 void GameApplication::enterForeground() {
-    director().resume();
+    stage().resume();
     if (isMusicOn()) services().audio.resumeMusic();
 }
 
@@ -91,7 +91,7 @@ void GameApplication::screenSizeChanged(int width, int height) {
 
 void GameApplication::frame(double seconds) {
     runPostedCallbacks(*this);
-    director().step(seconds);
+    stage().step(seconds);
 }
 
 GameApplication& appInit() {

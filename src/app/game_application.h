@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/director.h"
+#include "engine/stage.h"
 #include "platform/frame_loop.h"
 
 namespace game {
@@ -32,7 +32,7 @@ public:
     void frame(double seconds) override;
 
 private:
-    std::optional<engine::Director> director_;
+    std::optional<engine::Stage> stage_;
 };
 
 /// Makes the process's one application object, in place of any earlier one.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/director.h"
+#include "engine/stage.h"
 
 namespace game {
 

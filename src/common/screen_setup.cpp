@@ -96,7 +96,7 @@ void pulse(Node& node) {
 
 void goTo(Screen screen, Transition transition) {
     Stop_Loop_Sound();
-    director().replaceScene(createScene(screen), transition);
+    stage().replaceScene(createScene(screen), transition);
 }
 
 }  // namespace game

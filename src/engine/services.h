@@ -75,7 +75,7 @@ public:
 };
 
 /// All that the engine and the game need from the machine. Time is not here: it is handed to
-/// `Director::step`.
+/// `Stage::step`.
 struct Services {
     Renderer& renderer;
     Assets& assets;
@@ -85,7 +85,7 @@ struct Services {
     std::string language;  ///< The system's two-letter code.
 };
 
-/// Those of the living `Director`.
+/// Those of the living `Stage`.
 Services& services();
 
 /// Uniform from 0 to `count` - 1.

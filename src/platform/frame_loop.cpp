@@ -30,24 +30,24 @@ public:
 
 private:
     void read(const SDL_Event& event) {
-        engine::Director& director = engine::director();
+        engine::Stage& stage = engine::stage();
         const bool isLeft = event.button.button == SDL_BUTTON_LEFT;
         const SDL_Keycode key = event.key.keysym.sym;
         if (event.type == SDL_MOUSEBUTTONDOWN && isLeft) {
-            director.touchDown(machine_.renderer.toDesign(event.button.x, event.button.y));
+            stage.touchDown(machine_.renderer.toDesign(event.button.x, event.button.y));
         } else if (event.type == SDL_MOUSEMOTION) {
-            director.touchMove(machine_.renderer.toDesign(event.motion.x, event.motion.y));
+            stage.touchMove(machine_.renderer.toDesign(event.motion.x, event.motion.y));
         } else if (event.type == SDL_MOUSEBUTTONUP && isLeft) {
-            director.touchUp();
+            stage.touchUp();
         } else if (event.type == SDL_KEYUP && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
-            director.backKey();
+            stage.backKey();
         } else if (event.type == SDL_WINDOWEVENT) {
             readWindowEvent(event.window.event);
         }
     }
 
     void readWindowEvent(int kind) {
-        const bool inBackground = engine::director().isPaused();
+        const bool inBackground = engine::stage().isPaused();
         if (kind == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {
             application_.enterBackground();
         } else if ((kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
@@ -55,7 +55,7 @@ private:
                    inBackground) {
             application_.enterForeground();
         } else if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
-            engine::director().touchUp();
+            engine::stage().touchUp();
         } else if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const SDL_Point size = machine_.window.bestFrameSize();
             application_.screenSizeChanged(size.x, size.y);
@@ -79,11 +79,11 @@ void runFrameLoop(Machine& machine, Application& application, double frameSecond
         lastFrame = now;
         application.frame(elapsed <= kLongestFrame ? elapsed : frameSeconds);
 
-        if (engine::director().isPaused()) {
+        if (engine::stage().isPaused()) {
             SDL_WaitEventTimeout(nullptr, kBackgroundNapMilliseconds);
             continue;
         }
-        machine.renderer.present([] { engine::director().draw(); });
+        machine.renderer.present([] { engine::stage().draw(); });
         machine.audio.start();
         // A late frame is not made up for by hurrying the following ones.
         due = std::max(due + interval, Clock::now());

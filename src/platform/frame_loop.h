@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/director.h"
+#include "engine/stage.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -19,7 +19,7 @@ public:
     virtual void frame(double seconds) = 0;
 };
 
-/// Feeds the window's events to the director and the application and shows a frame every `frameSeconds`,
+/// Feeds the window's events to the stage and the application and shows a frame every `frameSeconds`,
 /// asleep in between, until the window is closed or `requestQuit` is called.
 void runFrameLoop(Machine& machine, Application& application, double frameSeconds);
 

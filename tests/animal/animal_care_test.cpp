@@ -41,7 +41,7 @@ constexpr float kGrid = 8;
 std::vector<Vec2> whereTheAnimalIsDrawn(const CarePlayer& player) {
     constexpr int kSeen = 30;
     game::Patient* patient = nullptr;
-    for (const auto& child : engine::director().runningScene()->children().front()->children()) {
+    for (const auto& child : engine::stage().runningScene()->children().front()->children()) {
         if (auto* found = dynamic_cast<game::Patient*>(child.get())) patient = found;
     }
     const auto with = player.snapshot();
@@ -223,7 +223,7 @@ TEST(AnimalCare, LeavingWhileAStepPlaysOutEndsItsSoundsAndOpensNothing) {
             player.play({steps.begin(), step + 1});
             // The menu takes so long to leave that most scripts would be over, so it is cut short here.
             game::goTo(game::Screen::Level_Screen, game::kWipe);
-            player.waitUntil([] { return engine::director().isChangingScene(); });
+            player.waitUntil([] { return engine::stage().isChangingScene(); });
             EXPECT_EQ(player.count("store Animal_*"), 0);
             player.takeEvents();
             player.wait(12);

@@ -154,7 +154,7 @@ int DecorationPlayer::copiesOf(int category, int item, Hidden hidden) const {
     const auto special = wardrobe_.wornInstead.find(category);
     const std::string& pattern = special == wardrobe_.wornInstead.end() ? wardrobe_.worn : special->second;
     const std::string picture = numbered(pattern, category, item);
-    if (hidden == Hidden::Too) return spritesUnder(*engine::director().runningScene(), picture);
+    if (hidden == Hidden::Too) return spritesUnder(*engine::stage().runningScene(), picture);
     return static_cast<int>(findAll(picture).size());
 }
 

@@ -1,10 +1,10 @@
-#include "engine/stage.h"
+#include "engine/empty_stage.h"
 
 namespace test {
 namespace {
 
 using testing::ElementsAre;
-using Actions = Stage;
+using Actions = EmptyStage;
 
 TEST_F(Actions, MovesAddUpAndFollowAPlacement) {
     Node& node = layer.add<Node>(0);
@@ -92,10 +92,10 @@ TEST_F(Actions, DuringAFadeTheOldSceneIsMuteAndTheNewOneWaitsToBeShown) {
     auto next = std::make_shared<Scene>("Next");
     next->after(0, note("new"));
     addButton(*next, kKnob, {100, 100}, 0, note("pressed"));
-    director().replaceScene(next, {Transition::Kind::Fade, 1});
+    stage().replaceScene(next, {Transition::Kind::Fade, 1});
     frames(25);
     EXPECT_THAT(heard, ElementsAre());
-    EXPECT_EQ(player.screen(), "Stage");
+    EXPECT_EQ(player.screen(), "EmptyStage");
     frames(15);
     player.tap(kKnob);
     EXPECT_THAT(heard, ElementsAre("new"));

@@ -1,10 +1,10 @@
 #include "common/reveal_painting.h"
-#include "engine/stage.h"
+#include "engine/empty_stage.h"
 
 namespace test {
 namespace {
 
-using Drawing = Stage;
+using Drawing = EmptyStage;
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kGreen{0, 255, 0};
@@ -227,7 +227,7 @@ TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
     layer.add<ColourLayer>(0, kRed, 255);
     auto next = std::make_shared<Scene>("Next");
     next->add<ColourLayer>(0, kGreen, 255);
-    director().replaceScene(next, {Transition::Kind::RadialWipe, 1});
+    stage().replaceScene(next, {Transition::Kind::RadialWipe, 1});
     frames(31);
     const auto pixels = player.snapshot();
     EXPECT_THAT(pixels.at({760, 1020}), Is(0, 255, 0));
@@ -278,7 +278,7 @@ TEST_F(Drawing, PicturesAreSharedAndFreedWithTheLastScreenThatUsesThem) {
     const std::weak_ptr<const Texture> dropped = services().assets.picture("Home_Button.png");
     const std::weak_ptr<const Texture> kept = services().assets.picture(kKnob);
     sprite.setPicture(kKnob);
-    director().replaceScene(next);
+    stage().replaceScene(next);
     frames(1);
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(kept.lock(), services().assets.picture(kKnob));

@@ -1,11 +1,11 @@
-#include "engine/stage.h"
+#include "engine/empty_stage.h"
 
 namespace test {
 namespace {
 
 using testing::ElementsAre;
 
-class Touches : public Stage {
+class Touches : public EmptyStage {
 protected:
     /// Ten buttons, each 92 across and 8 apart, in a box 300 long.
     ListView& addList(Axis axis) {
@@ -56,8 +56,8 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
                    .moved = [&](const Touch& touch) { moves.push_back(touch); },
                    .ended = [&](const Touch&) { heard.emplace_back("ended"); }});
     player.down({10, 10});
-    director().touchDown({500, 500});
-    for (int x = 11; x <= 40; ++x) director().touchMove({static_cast<float>(x), 10});
+    stage().touchDown({500, 500});
+    for (int x = 11; x <= 40; ++x) stage().touchMove({static_cast<float>(x), 10});
     frames(3);
     ASSERT_EQ(moves.size(), 1);
     EXPECT_THAT(moves[0].previous, IsAt(10, 10));

@@ -1,6 +1,6 @@
 #include "platform/frame_loop.h"
 
-#include "engine/stage.h"
+#include "engine/empty_stage.h"
 
 namespace test {
 namespace {
@@ -44,18 +44,18 @@ public:
 
     void enterBackground() override {
         heard_.emplace_back("background");
-        director().pause();
+        stage().pause();
     }
     void enterForeground() override {
         heard_.emplace_back("foreground");
-        director().resume();
+        stage().resume();
     }
     void screenSizeChanged(int width, int height) override {
         heard_.push_back(numbered("size %d x %d", width, height));
     }
     void frame(double seconds) override {
         longestFrame = std::max(longestFrame, seconds);
-        director().step(seconds);
+        stage().step(seconds);
         if (next_ == script_.size()) {
             platform::requestQuit();
             return;
@@ -71,7 +71,7 @@ private:
     std::vector<std::string>& heard_;
 };
 
-using FrameLoop = Stage;
+using FrameLoop = EmptyStage;
 
 TEST_F(FrameLoop, TurnsTheWindowsEventsIntoTheGames) {
     // The picture is drawn at half size in the middle of the window, as in a window of another shape.

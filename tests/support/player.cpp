@@ -138,12 +138,12 @@ void Player::waitUntil(const std::function<bool()>& done, double mostSeconds) {
 }
 
 void Player::waitForScreen(const std::string& name) {
-    waitUntil([&] { return screen() == name && !engine::director().isChangingScene(); });
+    waitUntil([&] { return screen() == name && !engine::stage().isChangingScene(); });
 }
 
 void Player::waitForNextScreen() {
-    waitUntil([] { return engine::director().isChangingScene(); });
-    waitUntil([] { return !engine::director().isChangingScene(); });
+    waitUntil([] { return engine::stage().isChangingScene(); });
+    waitUntil([] { return !engine::stage().isChangingScene(); });
 }
 
 void Player::enterWorld(int world) {

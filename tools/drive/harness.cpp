@@ -66,7 +66,7 @@ Harness::Harness(const Options& options)
     game::setHost(&host_);
     const engine::Services real = machine_->services(options.seed);
     application_.launch({real.renderer, assets_, audio_, store_, real.random, real.language});
-    director_ = &engine::director();
+    stage_ = &engine::stage();
     if (options.soundFromTheStart) machine_->audio.start();
 }
 
@@ -80,22 +80,22 @@ void Harness::frame() {
 }
 
 void Harness::down(Vec2 point) {
-    director_->touchDown(point);
+    stage_->touchDown(point);
     frame();
 }
 
 void Harness::move(Vec2 point) {
-    director_->touchMove(point);
+    stage_->touchMove(point);
     frame();
 }
 
 void Harness::up() {
-    director_->touchUp();
+    stage_->touchUp();
     frame();
 }
 
 void Harness::back() {
-    director_->backKey();
+    stage_->backKey();
     frame();
 }
 
@@ -119,25 +119,25 @@ void Harness::wait(double seconds) {
 }
 
 std::string Harness::screen() const {
-    return director_->runningScene()->name();
+    return stage_->runningScene()->name();
 }
 
 std::vector<Seen> Harness::look() const {
     std::vector<Seen> seen;
-    gather(*director_->runningScene(), {}, engine::kWindow, seen);
-    gather(director_->overlay(), {}, engine::kWindow, seen);
+    gather(*stage_->runningScene(), {}, engine::kWindow, seen);
+    gather(stage_->overlay(), {}, engine::kWindow, seen);
     return seen;
 }
 
 Snapshot Harness::snapshot() const {
-    const platform::Surface surface = machine_->renderer.capture([this] { director_->draw(); });
+    const platform::Surface surface = machine_->renderer.capture([this] { stage_->draw(); });
     if (!surface) return {};
     const auto* pixels = static_cast<const engine::Tint*>(surface->pixels);
     return {surface->w, surface->h, {pixels, pixels + static_cast<ptrdiff_t>(surface->w) * surface->h}};
 }
 
 bool Harness::shot(const std::string& file) const {
-    const platform::Surface surface = machine_->renderer.capture([this] { director_->draw(); });
+    const platform::Surface surface = machine_->renderer.capture([this] { stage_->draw(); });
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/native_callbacks.h"
 #include "drive/recorders.h"
-#include "engine/director.h"
+#include "engine/stage.h"
 
 namespace platform {
 struct Machine;
@@ -90,7 +90,7 @@ private:
     RecordingAssets assets_;
     RecordingHost host_;
     game::GameApplication& application_;
-    engine::Director* director_ = nullptr;
+    engine::Stage* stage_ = nullptr;
 };
 
 }  // namespace drive

@@ -8,10 +8,10 @@ namespace test {
 using namespace engine;
 
 /// The real engine and renderer, showing an empty scene for a test to fill.
-class Stage : public testing::Test {
+class EmptyStage : public testing::Test {
 protected:
-    Stage() {
-        director().replaceScene(scene_);
+    EmptyStage() {
+        stage().replaceScene(scene_);
         player.wait(0.1);
     }
 
@@ -20,7 +20,7 @@ protected:
     Player player;
 
 private:
-    std::shared_ptr<Scene> scene_ = std::make_shared<Scene>("Stage");
+    std::shared_ptr<Scene> scene_ = std::make_shared<Scene>("EmptyStage");
 
 protected:
     Layer& layer = scene_->add<Layer>(0);

@@ -1,4 +1,4 @@
-#include "engine/director.h"
+#include "engine/stage.h"
 
 #include <algorithm>
 #include <numbers>
@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-Director* livingDirector = nullptr;
+Stage* livingStage = nullptr;
 
 /// Tells the topmost node that listens for the back key. Returns whether there was one.
 bool offerBackKey(const Node& node) {
@@ -31,12 +31,12 @@ Vertex fanCorner(float turn, float reach = 1) {
 
 }  // namespace
 
-Director& director() {
-    return *livingDirector;
+Stage& stage() {
+    return *livingStage;
 }
 
 Services& services() {
-    return director().services();
+    return stage().services();
 }
 
 int randomBelow(int count) {
@@ -47,17 +47,16 @@ float randomBetween(float low, float high) {
     return std::lerp(low, high, std::ldexp(static_cast<float>(services().random()), -32));
 }
 
-Director::Director(Services services)
-    : services_(std::move(services)), overlay_(std::make_shared<Scene>("")) {
-    livingDirector = this;
+Stage::Stage(Services services) : services_(std::move(services)), overlay_(std::make_shared<Scene>("")) {
+    livingStage = this;
     ParticleSystem::rewindDice();
 }
 
-Director::~Director() {
-    livingDirector = nullptr;
+Stage::~Stage() {
+    livingStage = nullptr;
 }
 
-void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition) {
+void Stage::replaceScene(std::shared_ptr<Scene> scene, Transition transition) {
     next_ = std::move(scene);
     nextTransition_ = transition;
     if (current_) {
@@ -67,52 +66,52 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Transition transition)
     }
 }
 
-void Director::beginChange() {
+void Stage::beginChange() {
     outgoing_ = std::exchange(current_, std::move(next_));
     transition_ = nextTransition_;
     transitionTime_ = 0;
 }
 
-float Director::progress() const {
+float Stage::progress() const {
     return transition_.seconds > 0 ? static_cast<float>(transitionTime_ / transition_.seconds) : 1;
 }
 
-bool Director::showsIncoming() const {
+bool Stage::showsIncoming() const {
     return !outgoing_ || transition_.kind != Transition::Kind::Fade || progress() >= 0.5F;
 }
 
-Scene* Director::runningScene() const {
+Scene* Stage::runningScene() const {
     return showsIncoming() ? current_.get() : outgoing_.get();
 }
 
-std::vector<Node*> Director::inputRoots() const {
+std::vector<Node*> Stage::inputRoots() const {
     if (paused_) return {};
     if (isChangingScene() || !current_) return {overlay_.get()};
     return {overlay_.get(), current_.get()};
 }
 
-void Director::touchDown(Vec2 point) {
+void Stage::touchDown(Vec2 point) {
     touches_.down(point, inputRoots());
 }
 
-void Director::backKey() {
+void Stage::backKey() {
     for (const Node* root : inputRoots()) {
         if (offerBackKey(*root)) return;
     }
 }
 
-void Director::pause() {
+void Stage::pause() {
     touches_.up();
     paused_ = true;
     services_.audio.pause();
 }
 
-void Director::resume() {
+void Stage::resume() {
     paused_ = false;
     services_.audio.resumeEffects();
 }
 
-void Director::step(double seconds) {
+void Stage::step(double seconds) {
     if (paused_ || !current_) return;
     touches_.deliverMove();
     if (outgoing_) {
@@ -131,7 +130,7 @@ void Director::step(double seconds) {
     }
 }
 
-void Director::draw() {
+void Stage::draw() {
     services_.assets.finishLoading();
     if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe) {
         drawWipe();
@@ -144,12 +143,12 @@ void Director::draw() {
     canvas_.flush(services_.renderer);
 }
 
-void Director::drawFade() {
+void Stage::drawFade() {
     const float darkness = 1 - std::abs(2 * progress() - 1);
     canvas_.addQuad(nullptr, kWindow, {}, Tint::of(kBlack, static_cast<int>(darkness * kOpaque)));
 }
 
-void Director::drawWipe() {
+void Stage::drawWipe() {
     Renderer& renderer = services_.renderer;
     if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
     renderer.setTarget(wipeTarget_.get());

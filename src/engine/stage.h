@@ -18,13 +18,14 @@ struct Transition {
     float seconds = 0;
 };
 
-/// Runs the scenes: takes the input, steps and draws frames, and changes scene. There is one at a time.
-class Director {
+/// Holds the scene on show, the overlay above it and the change from one scene to the next: takes the input,
+/// steps and draws frames. There is one at a time.
+class Stage {
 public:
-    explicit Director(Services services);
-    Director(const Director&) = delete;
-    Director& operator=(const Director&) = delete;
-    ~Director();
+    explicit Stage(Services services);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
 
     Services& services() { return services_; }
 
@@ -68,6 +69,6 @@ private:
     bool paused_ = false;
 };
 
-Director& director();
+Stage& stage();
 
 }  // namespace engine
