@@ -42,7 +42,7 @@ namespace {
 template <class ScreenClass>
 std::shared_ptr<Scene> sceneOf(const char* name) {
     auto scene = std::make_shared<Scene>(name);
-    scene->add<ScreenClass>(0);
+    scene->addChild(ScreenClass::create(), 0);
     return scene;
 }
 

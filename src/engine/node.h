@@ -36,6 +36,13 @@ public:
         adopt(std::move(child), zOrder);
         return added;
     }
+    /// Takes in a node made apart, such as one from a class's `create`.
+    template <class T>
+    T& addChild(std::shared_ptr<T> child, int zOrder) {
+        T& added = *child;
+        adopt(std::move(child), zOrder);
+        return added;
+    }
     /// Safe from inside the node's own callbacks: it is destroyed only after the frame.
     void removeFromParent();
     /// Hands the node to another parent, keeping its position, actions and timers.

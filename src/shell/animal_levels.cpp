@@ -60,7 +60,7 @@ void Level_Screen::openLevelAt(Vec2 point) {
         if (!isOpen(Char_No, level) || !levels_[Char_No - 1][level - 1]->covers(point)) continue;
         Level_no = level;
         playEffect("tap_sound.mp3");
-        add<Play_Area_Enter_Loading>(kOverlayZ);
+        addChild(Play_Area_Enter_Loading::create(), kOverlayZ);
         return;
     }
 }

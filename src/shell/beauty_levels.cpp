@@ -62,7 +62,7 @@ void LevelScreen::SideItemUse(int level) {
     Level_no = level;
     playEffect("tap_sound.mp3");
     pulse(*tiles_[level - 1]);
-    add<Play_Area_Enter_Loading>(kOverlayZ);
+    addChild(Play_Area_Enter_Loading::create(), kOverlayZ);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class LevelScreen : public Layer {
 public:
     LevelScreen();
+    static std::shared_ptr<LevelScreen> create() { return std::make_shared<LevelScreen>(); }
 
 private:
     Node& addPage();

@@ -13,6 +13,7 @@ std::string systemTitlePicture(const std::string& systemLanguage);
 class LanguageSelection : public Layer {
 public:
     LanguageSelection();
+    static std::shared_ptr<LanguageSelection> create() { return std::make_shared<LanguageSelection>(); }
 
 private:
     void addBoard();

@@ -25,6 +25,9 @@ private:
 class Play_Area_Enter_Loading : public Layer {
 public:
     Play_Area_Enter_Loading();
+    static std::shared_ptr<Play_Area_Enter_Loading> create() {
+        return std::make_shared<Play_Area_Enter_Loading>();
+    }
 
 private:
     LoadingView view_;
@@ -34,6 +37,9 @@ private:
 class PlayArea_Exit_Loading : public Layer {
 public:
     PlayArea_Exit_Loading();
+    static std::shared_ptr<PlayArea_Exit_Loading> create() {
+        return std::make_shared<PlayArea_Exit_Loading>();
+    }
 
 private:
     LoadingView view_;

@@ -45,11 +45,11 @@ void Setting_Playarea::panel_clicked(int tag) {
 
 void Setting_Playarea::goto_levelScreen() {
     AdmobHelper::Hide_RectAngleBannerAd();
-    parent()->add<PlayArea_Exit_Loading>(kOverlayZ);
+    parent()->addChild(PlayArea_Exit_Loading::create(), kOverlayZ);
 }
 
 Setting_Playarea& addPlayPanel(Layer& screen, PanelGlobal& global, Vec2 position, int zOrder) {
-    auto& panel = screen.add<Setting_Playarea>(zOrder);
+    auto& panel = screen.addChild(Setting_Playarea::create(), zOrder);
     panel.setPosition(position);
     global = weak(panel);
     return panel;

@@ -10,6 +10,7 @@ public:
     enum Tag { Settings = 1, Menu, Music, MoreGames, Share };
 
     Setting_Playarea();
+    static std::shared_ptr<Setting_Playarea> create() { return std::make_shared<Setting_Playarea>(); }
 
     /// A press, whether by a finger or by a level that has been finished.
     void panel_clicked(int tag);

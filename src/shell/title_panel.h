@@ -10,6 +10,7 @@ public:
     enum Tag { Settings = 1, Effects, Music, MoreGames, Share };
 
     Baby_setting_panel();
+    static std::shared_ptr<Baby_setting_panel> create() { return std::make_shared<Baby_setting_panel>(); }
 
     void panel_clicked(int tag);
 

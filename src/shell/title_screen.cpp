@@ -16,7 +16,7 @@ Action crouchAndHop() {
 }  // namespace
 
 Mainscreen::Mainscreen() {
-    auto& panel = add<Baby_setting_panel>(kButtonZ);
+    auto& panel = addChild(Baby_setting_panel::create(), kButtonZ);
     Mainscreen_setting = weak(panel);
     panel.panel_clicked(Baby_setting_panel::Settings);
 
@@ -69,7 +69,7 @@ void Mainscreen::addPlayButton() {
 
 void Mainscreen::MultiLang_clicked() {
     playEffect("tap.mp3");
-    add<LanguageSelection>(kPopupZ);
+    addChild(LanguageSelection::create(), kPopupZ);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class Mainscreen : public Layer {
 public:
     Mainscreen();
+    static std::shared_ptr<Mainscreen> create() { return std::make_shared<Mainscreen>(); }
 
     /// See `titlePictures`.
     static std::vector<std::string> firstPictures(const std::string& systemLanguage);

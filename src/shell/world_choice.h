@@ -8,6 +8,7 @@ namespace game {
 class Main_Level_Screen : public Layer {
 public:
     Main_Level_Screen();
+    static std::shared_ptr<Main_Level_Screen> create() { return std::make_shared<Main_Level_Screen>(); }
 
 private:
     void enterWorld(int world, const Sprite& picture);

@@ -6,6 +6,10 @@ namespace game {
 
 /// The third level of the elephant, the tiger, the giraffe and the hippo.
 class Animal_DressUp_View : public Layer {
+public:
+    static std::shared_ptr<Animal_DressUp_View> create() { return std::make_shared<Animal_DressUp_View>(); }
+
+private:
     AnimalDressingRoom room_{
         *this, {.defaultAnimal = 2, .panel = Setting_Animal_DressUp, .categoryListHeight = 750}};
 };

@@ -9,6 +9,7 @@ namespace game {
 class CakeDecoration : public Layer {
 public:
     CakeDecoration();
+    static std::shared_ptr<CakeDecoration> create() { return std::make_shared<CakeDecoration>(); }
 
 private:
     /// The pages of the strip, which is also the order in which things lie on the plate.

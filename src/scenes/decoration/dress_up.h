@@ -8,6 +8,7 @@ namespace game {
 class DresssUp : public Layer {
 public:
     DresssUp();
+    static std::shared_ptr<DresssUp> create() { return std::make_shared<DresssUp>(); }
 
 private:
     Layer& Create_Character();

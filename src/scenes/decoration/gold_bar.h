@@ -9,6 +9,9 @@ namespace game {
 class Girl_Ring_Maker_GoldBarCut : public Layer {
 public:
     Girl_Ring_Maker_GoldBarCut();
+    static std::shared_ptr<Girl_Ring_Maker_GoldBarCut> create() {
+        return std::make_shared<Girl_Ring_Maker_GoldBarCut>();
+    }
 
 private:
     void strike();

@@ -8,6 +8,9 @@ namespace game {
 class Girl_Jewellery_LEVEL_SCREEN : public Layer {
 public:
     Girl_Jewellery_LEVEL_SCREEN();
+    static std::shared_ptr<Girl_Jewellery_LEVEL_SCREEN> create() {
+        return std::make_shared<Girl_Jewellery_LEVEL_SCREEN>();
+    }
 };
 
 }  // namespace game

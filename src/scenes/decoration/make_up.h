@@ -8,6 +8,7 @@ namespace game {
 class MakeUp : public Layer {
 public:
     MakeUp();
+    static std::shared_ptr<MakeUp> create() { return std::make_shared<MakeUp>(); }
 
 private:
     Layer& Create_Character();

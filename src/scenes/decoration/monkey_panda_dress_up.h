@@ -6,6 +6,12 @@ namespace game {
 
 /// The third level of the monkey and the panda.
 class Monkey_Panda_DressUp_View : public Layer {
+public:
+    static std::shared_ptr<Monkey_Panda_DressUp_View> create() {
+        return std::make_shared<Monkey_Panda_DressUp_View>();
+    }
+
+private:
     AnimalDressingRoom room_{
         *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 560}};
 };

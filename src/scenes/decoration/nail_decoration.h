@@ -9,6 +9,7 @@ namespace game {
 class NailDecoration : public Layer {
 public:
     NailDecoration();
+    static std::shared_ptr<NailDecoration> create() { return std::make_shared<NailDecoration>(); }
 
 private:
     struct CareStep {

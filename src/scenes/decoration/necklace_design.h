@@ -8,6 +8,7 @@ namespace game {
 class Girl_NecklessDesign : public Layer {
 public:
     Girl_NecklessDesign();
+    static std::shared_ptr<Girl_NecklessDesign> create() { return std::make_shared<Girl_NecklessDesign>(); }
 
 private:
     std::optional<DecorationBoard> board_;

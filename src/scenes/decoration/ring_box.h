@@ -8,6 +8,9 @@ namespace game {
 class Girl_RingBoxDecoration : public Layer {
 public:
     Girl_RingBoxDecoration();
+    static std::shared_ptr<Girl_RingBoxDecoration> create() {
+        return std::make_shared<Girl_RingBoxDecoration>();
+    }
 
 private:
     DecorationTable table();

@@ -8,6 +8,9 @@ namespace game {
 class Girl_Ring_Maker_RingChoose : public Layer {
 public:
     Girl_Ring_Maker_RingChoose();
+    static std::shared_ptr<Girl_Ring_Maker_RingChoose> create() {
+        return std::make_shared<Girl_Ring_Maker_RingChoose>();
+    }
 };
 
 }  // namespace game

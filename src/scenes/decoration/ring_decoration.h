@@ -9,6 +9,7 @@ namespace game {
 class Girl_RingDecoration : public Layer {
 public:
     Girl_RingDecoration();
+    static std::shared_ptr<Girl_RingDecoration> create() { return std::make_shared<Girl_RingDecoration>(); }
 
 private:
     DecorationTable table();

@@ -8,6 +8,7 @@ namespace game {
 class Girl_ShoesDecoration : public Layer {
 public:
     Girl_ShoesDecoration();
+    static std::shared_ptr<Girl_ShoesDecoration> create() { return std::make_shared<Girl_ShoesDecoration>(); }
 
 private:
     Layer& Create_Character();

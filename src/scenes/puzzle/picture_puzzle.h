@@ -8,6 +8,7 @@ namespace game {
 class Puzzle_View : public Layer {
 public:
     Puzzle_View();
+    static std::shared_ptr<Puzzle_View> create() { return std::make_shared<Puzzle_View>(); }
 
 private:
     void Create_View();

@@ -8,6 +8,7 @@ namespace game {
 class Room_Cleaning : public Layer {
 public:
     Room_Cleaning();
+    static std::shared_ptr<Room_Cleaning> create() { return std::make_shared<Room_Cleaning>(); }
 
 private:
     /// There are this many clothes, cobwebs and dirt spots.

@@ -8,6 +8,7 @@ namespace game {
 class Room_Shadow_View : public Layer {
 public:
     Room_Shadow_View();
+    static std::shared_ptr<Room_Shadow_View> create() { return std::make_shared<Room_Shadow_View>(); }
 
 private:
     DragBoard board_;

@@ -8,6 +8,7 @@ namespace game {
 class BackSpa : public Layer {
 public:
     BackSpa();
+    static std::shared_ptr<BackSpa> create() { return std::make_shared<BackSpa>(); }
 
 private:
     void Create_Character();

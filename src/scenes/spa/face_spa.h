@@ -11,6 +11,7 @@ namespace game {
 class FaceSpa : public Layer {
 public:
     FaceSpa();
+    static std::shared_ptr<FaceSpa> create() { return std::make_shared<FaceSpa>(); }
 
 private:
     void Create_Character();

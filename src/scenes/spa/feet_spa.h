@@ -10,6 +10,7 @@ namespace game {
 class FeetSpa : public Layer {
 public:
     FeetSpa();
+    static std::shared_ptr<FeetSpa> create() { return std::make_shared<FeetSpa>(); }
 
 private:
     void Create_Character();

@@ -8,6 +8,7 @@ namespace game {
 class HairSpa : public Layer {
 public:
     HairSpa();
+    static std::shared_ptr<HairSpa> create() { return std::make_shared<HairSpa>(); }
 
 private:
     void Create_Character();

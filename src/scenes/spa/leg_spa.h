@@ -8,6 +8,7 @@ namespace game {
 class LegSpa : public Layer {
 public:
     LegSpa();
+    static std::shared_ptr<LegSpa> create() { return std::make_shared<LegSpa>(); }
 
 private:
     /// A patch of hair, and the strip that waits unseen on it.

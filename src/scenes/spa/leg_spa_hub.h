@@ -8,6 +8,9 @@ namespace game {
 class Girl_LegSpa_LEVEL_SCREEN : public Layer {
 public:
     Girl_LegSpa_LEVEL_SCREEN();
+    static std::shared_ptr<Girl_LegSpa_LEVEL_SCREEN> create() {
+        return std::make_shared<Girl_LegSpa_LEVEL_SCREEN>();
+    }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class UnderArms : public Layer {
 public:
     UnderArms();
+    static std::shared_ptr<UnderArms> create() { return std::make_shared<UnderArms>(); }
 
 private:
     void Create_Character();
