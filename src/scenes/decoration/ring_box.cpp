@@ -32,6 +32,7 @@ Girl_RingBoxDecoration::Girl_RingBoxDecoration() : box_(kFirstBox) {
     Is_GirlRingBoxDecoration_View = true;
     Girl_RingBoxDecoration_MainTool_clicked = 1;
     setUpRingStage(*this, Setting_Girl_RingBoxDecoration, "GlimmerwoodiaGirl_RingDecoration_Bg.jpg");
+    addSparkle(*this);
 
     Layer& stage = addCharacterLayer(*this);
     addFinishedRing(stage);

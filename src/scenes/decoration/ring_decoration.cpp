@@ -15,6 +15,7 @@ Girl_RingDecoration::Girl_RingDecoration() {
     Girl_RingDecoration_MainTool_clicked = 1;
     defaultToFirst(Girl_RingChoose_No);
     setUpRingStage(*this, Setting_Girl_RingDecoration, "GlimmerwoodiaGirl_RingDecoration_Bg.jpg");
+    addSparkle(*this);
 
     Layer& stage = addCharacterLayer(*this);
     addSprite(stage, ringPicture(), kRingPlace, 1);
