@@ -1,5 +1,7 @@
 #include "spa/spa_player.h"
 
+#include <set>
+
 namespace test {
 
 void SpaPlayer::open() {
@@ -34,6 +36,23 @@ void SpaPlayer::pick(int tool, int taps) {
     wait(0.5);
     picked_ = tool;
     pickDisabledButton_ = !isOffered(tool);
+}
+
+bool SpaPlayer::drawsOver(const std::string& upper, const std::string& lower) const {
+    const auto names = [this](const std::string& pattern) {
+        std::set<std::string> found;
+        for (const Seen& seen : findAll(pattern)) found.insert(seen.picture);
+        return found;
+    };
+    const auto uppers = names(upper);
+    const auto lowers = names(lower);
+    if (uppers.empty() || lowers.empty()) return false;
+    bool upperSeen = false;
+    for (const Seen& seen : look()) {
+        if (uppers.contains(seen.picture)) upperSeen = true;
+        if (lowers.contains(seen.picture) && upperSeen) return false;
+    }
+    return true;
 }
 
 bool SpaPlayer::isStepOver() const {
