@@ -53,7 +53,7 @@ public:
 
     /// Picks the tool the moment its button is in reach, and sweeps it over the feet.
     void rush(int tool) {
-        wait(0.5);
+        scrollTo(button(tool), anyButton());
         tap(button(tool));
         down(kRestPoint);
         slideTo(kFeet, 80);
@@ -191,6 +191,7 @@ TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
     player.rush(11);
     player.wait(0.6);
     EXPECT_FALSE(player.sees(kHint)) << "the step was over before its marker came";
+    player.scrollTo(player.button(14), player.anyButton());  // So that the last three are all in reach.
     for (int tool = 12; tool <= 14; ++tool) player.rush(tool);
     ASSERT_TRUE(player.sees("*_Towel_USE.png"));
     ASSERT_LT(player.sees(kWetSkin) ? player.find(kWetSkin).opacity : 0, 5) << "not quick enough";

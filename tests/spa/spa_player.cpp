@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/button.h"
+#include "engine/stage.h"
+
 namespace test {
 
 void SpaPlayer::open() {
@@ -55,8 +58,22 @@ bool SpaPlayer::drawsOver(const std::string& upper, const std::string& lower) co
     return true;
 }
 
+namespace {
+
+/// Wherever the list has it. A child who sees no button to press swipes for one; this saves the swipes.
+bool isEnabledAnywhere(const engine::Node& node, const std::string& picture) {
+    return std::ranges::any_of(node.children(), [&](const auto& child) {
+        const auto* button = dynamic_cast<const engine::Button*>(child.get());
+        return (button && button->isEnabled() && button->picture() == picture) ||
+               isEnabledAnywhere(*child, picture);
+    });
+}
+
+}  // namespace
+
 bool SpaPlayer::isStepOver() const {
-    if (isOffered(picked_ + 1) || seesCompletion()) return true;
+    if (isEnabledAnywhere(*engine::stage().runningScene(), button(picked_ + 1)) || seesCompletion())
+        return true;
     return !pickDisabledButton_ && find(button(picked_)).enabled == false;
 }
 
