@@ -35,7 +35,8 @@ std::optional<Vec2> steamOutlet() {
             const auto* steamer = dynamic_cast<const engine::Sprite*>(child.get());
             if (steamer && steamer->picture() == "Glimmerwoodiaface_spa_stemaar_Use.png") {
                 for (const auto& effect : steamer->children())
-                    if (dynamic_cast<const engine::ParticleSystem*>(effect.get())) outlet = effect->position();
+                    if (dynamic_cast<const engine::ParticleSystem*>(effect.get()))
+                        outlet = effect->position();
             }
             search(*child);
         }
