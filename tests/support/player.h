@@ -76,7 +76,8 @@ public:
     /// On the title screen.
     void switchEffectsOff();
 
-    /// Writes `name`.png to the folder named by the environment variable SHOTS, if that is set.
+    /// Writes `name`.png to the folder named by the environment variable SHOTS, if that is set, in a window
+    /// of the size that SHOTS_FRAME gives ("450x600"), if that is set.
     void keepShot(const std::string& name) const;
 
     /// These remember where the finger is.
