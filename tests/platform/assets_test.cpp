@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/particles.h"
 #include "platform/machine.h"
 #include "platform/picture_size.h"
 #include "platform/system.h"
@@ -13,6 +14,14 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Fills a folder with links to the real assets, leaving out those named.
+void linkAssets(const fs::path& folder, const std::vector<std::string>& leftOut = {}) {
+    for (const auto& real : fs::directory_iterator(platform::programAssetFolder())) {
+        const fs::path name = real.path().filename();
+        if (std::ranges::count(leftOut, name.string()) == 0) fs::create_symlink(real, folder / name);
+    }
+}
+
 TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
     // The title's pictures are decoded while the window opens and the rest as their screen builds itself;
     // cut short, a picture of the hair spa still has the size that its header gives.
@@ -22,14 +31,11 @@ TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
     setenv("LC_ALL", "C", 1);
     for (const int keptBytes : {-1, 0, 60}) {  // Gone, empty and cut short.
         const TempFolder assets;
-        for (const auto& real : fs::directory_iterator(platform::programAssetFolder())) {
-            const fs::path name = real.path().filename();
-            if (std::ranges::count(bad, name.string()) == 0) {
-                fs::create_symlink(real, assets.path() / name);
-            } else if (keptBytes >= 0) {
-                fs::copy_file(real, assets.path() / name);
-                fs::resize_file(assets.path() / name, keptBytes);
-            }
+        linkAssets(assets.path(), bad);
+        for (const std::string& name : bad) {
+            if (keptBytes < 0) continue;
+            fs::copy_file(platform::programAssetFolder() / name, assets.path() / name);
+            fs::resize_file(assets.path() / name, keptBytes);
         }
         const Warnings warnings;
         drive::Harness game({.assets = assets.path()});
@@ -43,6 +49,37 @@ TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
         EXPECT_EQ(game.screen(), "HairSpa");
         EXPECT_THAT(game.missingAssets(), testing::UnorderedElementsAreArray(bad)) << keptBytes;
         EXPECT_EQ(warnings.lines.size(), bad.size());
+    }
+}
+
+TEST(ParticleFiles, AnEmitterGivenTooShortALifeGoesOnEmitting) {
+    // Left to itself, the rate of emission would be the number of particles over a life so short that the
+    // quotient is infinite.
+    const TempFolder assets;
+    linkAssets(assets.path());
+    const std::vector<std::string> lives{"1e-45", "1e-38", "0.0001"};
+    for (size_t i = 0; i < lives.size(); ++i) {
+        std::ofstream(assets.path() / ("Brief_" + std::to_string(i) + ".plist"))
+            << "<plist><dict><key>textureFileName</key><string>particle_twinkle.png</string>"
+               "<key>maxParticles</key><integer>40</integer><key>duration</key><real>-1</real>"
+               "<key>particleLifespan</key><real>"
+            << lives[i]
+            << "</real><key>startParticleSize</key><real>60</real><key>finishParticleSize</key><real>60</"
+               "real>"
+               "<key>sourcePositionVariancex</key><real>300</real>"
+               "<key>sourcePositionVariancey</key><real>300</real></dict></plist>";
+    }
+    Player player({.assets = assets.path()});
+    auto scene = std::make_shared<engine::Scene>("Empty");
+    engine::stage().replaceScene(scene);
+    player.wait(0.1);
+    const auto empty = player.snapshot();
+    for (size_t i = 0; i < lives.size(); ++i) {
+        auto& system = engine::addParticles(*scene, "Brief_" + std::to_string(i) + ".plist", {384, 512});
+        player.wait(2);
+        EXPECT_GT(difference(empty, player.snapshot()), 0.01) << lives[i];
+        system.removeFromParent();
+        player.wait(0.1);
     }
 }
 
