@@ -1,3 +1,6 @@
+#include <SDL_image.h>
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/particles.h"
@@ -52,6 +55,38 @@ TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
     }
 }
 
+TEST(BadAssets, PicturesCutShortOnTheTitleAndOnLevelTilesLeaveTheGamePlayable) {
+    // Each is cut inside its second chunk, where a decoder that read on past the end once looped for ever.
+    const std::vector<std::pair<std::string, int>> cuts{{"MainScreen_char_1.png", 41},
+                                                        {"MainScreen_char_2.png", 42},
+                                                        {"MainScreen_char_3.png", 43},
+                                                        {"GlimmerwoodiaLevelScreen_Level_2.png", 44},
+                                                        {"GlimmerwoodiaLevelScreen_Level_5.png", 45}};
+    std::vector<std::string> names;
+    for (const auto& [name, kept] : cuts) names.push_back(name);
+    const TempFolder assets;
+    linkAssets(assets.path(), names);
+    for (const auto& [name, kept] : cuts) {
+        fs::copy_file(platform::programAssetFolder() / name, assets.path() / name);
+        fs::resize_file(assets.path() / name, kept);
+    }
+    const Warnings warnings;
+    Player player({.assets = assets.path()});
+    player.damaged = names;
+    player.waitForScreen("Mainscreen");
+    player.keepShot("cut_pictures_title");
+    EXPECT_FALSE(player.sees("MainScreen_char_*"));
+    player.openBeautyLevel(1);
+    EXPECT_EQ(player.screen(), "HairSpa");
+    player.leave();
+    ASSERT_EQ(player.screen(), "LevelScreen");
+    player.keepShot("cut_pictures_levels");
+    player.openBeautyLevel(6);
+    EXPECT_EQ(player.screen(), "FaceSpa");
+    player.keepShot("cut_pictures_face_spa");
+    EXPECT_EQ(warnings.lines.size(), cuts.size());
+}
+
 TEST(ParticleFiles, AnEmitterGivenTooShortALifeGoesOnEmitting) {
     // Left to itself, the rate of emission would be the number of particles over a life so short that the
     // quotient is infinite.
@@ -103,6 +138,72 @@ TEST(Pictures, EachGivesItsSizeBeforeItIsDecoded) {
     std::ofstream(notAPicture) << "ID3 and then some";
     EXPECT_FALSE(platform::pictureSize(notAPicture));
     EXPECT_FALSE(platform::pictureSize(folder.path() / "gone.png"));
+}
+
+TEST(Pictures, OnlyAWholeFileOfTheTypeItsNameGivesAndOfAModestSizeIsDecoded) {
+    const TempFolder folder;
+    const auto bytesOf = [](const std::string& name) {
+        std::ifstream file(platform::programAssetFolder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = folder.path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const std::string png = bytesOf("Home_Button.png");
+    const std::string jpeg = bytesOf("MainScreen_bg.jpg");
+    ASSERT_TRUE(platform::decodeFile(write("whole.png", png)));
+    ASSERT_TRUE(platform::decodeFile(write("whole.jpg", jpeg)));
+
+    // Cut anywhere. Once the header is whole, its size is known before the rest is found wanting.
+    for (size_t kept = 0; kept < png.size(); kept += kept < 100 ? 1 : 37) {
+        const std::string cut = write("cut.png", png.substr(0, kept));
+        EXPECT_FALSE(platform::decodeFile(cut)) << kept;
+        EXPECT_EQ(platform::pictureSize(cut).has_value(), kept >= 33) << kept;
+    }
+    for (size_t kept = 0; kept < jpeg.size(); kept += kept < 1000 ? 7 : 1009) {
+        EXPECT_FALSE(platform::decodeFile(write("cut.jpg", jpeg.substr(0, kept)))) << kept;
+    }
+
+    // A byte changed, and files under the name of another type.
+    std::string changed = png;
+    changed[png.size() / 2] ^= 0x10;
+    const std::string sound = bytesOf("tap.mp3").substr(0, 398);
+    for (const auto& [name, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"changed.png", changed},
+                                                          {"jpeg.png", jpeg},
+                                                          {"png.jpg", png},
+                                                          {"sound.png", sound},
+                                                          {"sound.jpeg", sound},
+                                                          {"picture.gif", png}}) {
+        EXPECT_FALSE(platform::decodeFile(write(name, bytes))) << name;
+        if (name != "changed.png") {
+            EXPECT_FALSE(platform::pictureSize(folder.path() / name)) << name;
+        }
+    }
+
+    // Whole, but larger than any asset needs.
+    for (const auto& [width, height, isTaken] :
+         {std::tuple{2048, 2048, true}, {4097, 1, false}, {2049, 2048, false}}) {
+        const platform::Surface blank(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        const std::string large = folder.path() / "large.png";
+        ASSERT_EQ(IMG_SavePNG(blank.get(), large.c_str()), 0);
+        EXPECT_EQ(platform::decodeFile(large).has_value(), isTaken) << width << " x " << height;
+        EXPECT_EQ(platform::pictureSize(large).has_value(), isTaken) << width << " x " << height;
+        const std::string largeJpeg = folder.path() / "large.jpg";
+        ASSERT_EQ(IMG_SaveJPG(blank.get(), largeJpeg.c_str(), 90), 0);
+        EXPECT_EQ(platform::decodeFile(largeJpeg).has_value(), isTaken) << width << " x " << height;
+    }
+
+    // Not a plain file: a pipe would keep the reader waiting for a writer.
+    fs::create_directory(folder.path() / "folder.png");
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.png").c_str(), 0600), 0);
+    for (const char* name : {"folder.png", "pipe.png", "gone.png"}) {
+        EXPECT_FALSE(platform::decodeFile(folder.path() / name)) << name;
+        EXPECT_FALSE(platform::pictureSize(folder.path() / name)) << name;
+    }
 }
 
 TEST(Audio, ShortEffectsNeverTakeALoopsChannelAndAnOldIdStopsNothing) {
