@@ -1,5 +1,9 @@
 #include "platform/picture_decoder.h"
 
+// The JPEG library's header needs these before it.
+#include <cstddef>
+#include <cstdio>
+
 #include <jpeglib.h>
 #include <png.h>
 
