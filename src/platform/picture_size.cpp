@@ -67,6 +67,14 @@ std::optional<SDL_Point> bounded(uint32_t width, uint32_t height) {
     return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool isCapital(char letter) {
+    return letter >= 'A' && letter <= 'Z';
+}
+
+bool isLetter(char letter) {
+    return isCapital(letter) || (letter >= 'a' && letter <= 'z');
+}
+
 bool isPngFormat(int depth, int colours) {
     const auto isOneOf = [depth](std::initializer_list<int> depths) {
         return std::ranges::find(depths, depth) != depths.end();
@@ -89,8 +97,9 @@ template <class Bytes>
 std::optional<SDL_Point> walkPng(Bytes& file, bool isWhole) {
     constexpr std::array<Byte, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const Byte* signature = file.take(kSignature.size());
-    if (signature == nullptr || !std::equal(kSignature.begin(), kSignature.end(), signature))
+    if (signature == nullptr || !std::equal(kSignature.begin(), kSignature.end(), signature)) {
         return std::nullopt;
+    }
     std::optional<SDL_Point> size;
     bool needsPalette = false;
     bool hasPalette = false;
@@ -100,8 +109,8 @@ std::optional<SDL_Point> walkPng(Bytes& file, bool isWhole) {
         if (head == nullptr) return std::nullopt;
         const uint32_t length = bigEndian(head, 4);
         const std::string type(head + 4, head + 8);
-        const bool isNamed = std::ranges::all_of(type, [](char letter) { return std::isalpha(letter) != 0; });
-        if (length > 0x7FFFFFFF || !isNamed) return std::nullopt;
+        if (length > 0x7FFFFFFF || !std::ranges::all_of(type, isLetter)) return std::nullopt;
+        if (!size && (type != "IHDR" || length != 13)) return std::nullopt;
         const uLong typeSum = crc32(0, head + 4, 4);
         // What `take` gave before may be gone after the next.
         const Byte* data = file.take(length + 4);  // With the check sum after it.
@@ -109,7 +118,6 @@ std::optional<SDL_Point> walkPng(Bytes& file, bool isWhole) {
         if (crc32(typeSum, data, length) != bigEndian(data + length, 4)) return std::nullopt;
 
         if (!size) {
-            if (type != "IHDR" || length != 13) return std::nullopt;
             const int depth = data[8];
             const int colours = data[9];
             const bool isKnown =
@@ -123,10 +131,11 @@ std::optional<SDL_Point> walkPng(Bytes& file, bool isWhole) {
             if (needsPalette && !hasPalette) return std::nullopt;
             hasData = true;
         } else if (type == "PLTE") {
-            if (hasPalette || hasData || length == 0 || length % 3 != 0 || length > 3 * 256)
+            if (hasPalette || hasData || length == 0 || length % 3 != 0 || length > 3 * 256) {
                 return std::nullopt;
+            }
             hasPalette = true;
-        } else if (std::isupper(type[0]) != 0) {
+        } else if (isCapital(type[0])) {
             return std::nullopt;  // A second header, or a chunk that a decoder could not do without.
         }
     }
@@ -199,7 +208,8 @@ std::optional<SDL_Point> walkJpeg(Bytes& file, bool isWhole) {
 
 std::optional<PictureType> pictureType(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension();
-    std::ranges::transform(extension, extension.begin(), [](char letter) { return std::tolower(letter); });
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
     if (extension == ".png") return PictureType::Png;
     if (extension == ".jpg" || extension == ".jpeg") return PictureType::Jpeg;
     return std::nullopt;
