@@ -1,7 +1,14 @@
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+// The JPEG library's header needs these before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <fstream>
+#include <random>
 
 #include "engine/particles.h"
 #include "platform/machine.h"
@@ -23,6 +30,43 @@ void linkAssets(const fs::path& folder, const std::vector<std::string>& leftOut 
         const fs::path name = real.path().filename();
         if (std::ranges::count(leftOut, name.string()) == 0) fs::create_symlink(real, folder / name);
     }
+}
+
+/// A progressive JPEG of grey noise, in one or two passes for the average and then one pass for each other
+/// frequency: as many passes as a JPEG can have without repeating itself.
+std::string progressiveJpeg(bool isAverageInTwoPasses) {
+    constexpr int kSide = 64;
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, isAverageInTwoPasses ? 1 : 0});
+    if (isAverageInTwoPasses) scans.push_back({1, {0}, 0, 0, 1, 0});
+    for (int frequency = 1; frequency < DCTSIZE2; ++frequency)
+        scans.push_back({1, {0}, frequency, frequency, 0, 0});
+    jpeg_error_mgr errors{};
+    jpeg_compress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &length);
+    jpeg.image_width = jpeg.image_height = kSide;
+    jpeg.input_components = 1;
+    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&jpeg);
+    jpeg.scan_info = scans.data();
+    jpeg.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&jpeg, TRUE);
+    std::minstd_rand dice;
+    std::array<JSAMPLE, kSide> row{};
+    while (jpeg.next_scanline < kSide) {
+        for (JSAMPLE& sample : row) sample = static_cast<JSAMPLE>(dice());
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&jpeg, &rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), length);
+    std::free(bytes);
+    return file;
 }
 
 TEST(BadAssets, EachIsLoggedOnceAndTheGamePlaysOn) {
@@ -196,6 +240,10 @@ TEST(Pictures, OnlyAWholeFileOfTheTypeItsNameGivesAndOfAModestSizeIsDecoded) {
         ASSERT_EQ(IMG_SaveJPG(blank.get(), largeJpeg.c_str(), 90), 0);
         EXPECT_EQ(platform::decodeFile(largeJpeg).has_value(), isTaken) << width << " x " << height;
     }
+
+    // Each pass of a progressive JPEG works over the whole picture again.
+    EXPECT_TRUE(platform::decodeFile(write("passes.jpg", progressiveJpeg(false))));
+    EXPECT_FALSE(platform::decodeFile(write("passes.jpg", progressiveJpeg(true))));
 
     // Not a plain file: a pipe would keep the reader waiting for a writer.
     fs::create_directory(folder.path() / "folder.png");
