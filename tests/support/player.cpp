@@ -35,7 +35,7 @@ TempFolder::~TempFolder() {
 }
 
 Player::~Player() {
-    EXPECT_THAT(missingAssets(), testing::IsEmpty());
+    EXPECT_THAT(missingAssets(), testing::UnorderedElementsAreArray(damaged));
 }
 
 std::vector<Seen> Player::findAll(const std::string& picture) const {

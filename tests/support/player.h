@@ -35,6 +35,9 @@ public:
     using Harness::Harness;
     ~Player();
 
+    /// The assets that the test has damaged itself, which are then the only ones reported missing.
+    std::vector<std::string> damaged;
+
     // Looking and listening.
 
     /// Back to front.
