@@ -94,6 +94,16 @@ TEST_F(RoomCleaning, ADroppedClothWaitsForTheNextStrokeAndTheHandShowsTheWay) {
     }
 }
 
+TEST_F(RoomCleaning, AClothLetGoBeyondTheWindowCanStillBePutAway) {
+    player.drag({cloth(1), {1000, 800}});
+    player.drag({cloth(2), player.find(kBasket).centre()});
+    const Rect first = player.find("*_cloth 1.png").box;
+    EXPECT_NEAR(first.right, 768, 0.01) << "wholly in view, and as near to the finger as it can be";
+    putAway({1, 3, 4});
+    player.wait(4.1);
+    EXPECT_TRUE(player.sees(kDuster));
+}
+
 TEST_F(RoomCleaning, ACobwebGoesWithTheFiftyFirstMove) {
     putAway({1, 2, 3, 4});
     player.wait(4.1);
@@ -108,13 +118,14 @@ TEST_F(RoomCleaning, ACobwebGoesWithTheFiftyFirstMove) {
     EXPECT_EQ(player.findAll(kCobweb).size(), 3);
 }
 
-TEST_F(RoomCleaning, AToolCaughtOnItsWayInStaysWhereItIsPut) {
+TEST_F(RoomCleaning, AToolCaughtOnItsWayInStaysWhereItIsPutAndWhollyInView) {
     putAway({1, 2, 3, 4});
     player.waitUntil([&] { return player.sees(kDuster) && player.find(kDuster).box.left < 740; });
-    constexpr Vec2 kLeftEdge{10, 160};
-    player.drag({{750, 160}, kLeftEdge}, 60);
+    player.drag({{750, 160}, {10, 160}}, 60);
     player.wait(3);
-    EXPECT_LT((player.find(kDuster).box.centre() - kLeftEdge).length(), 1);
+    const Rect duster = player.find(kDuster).box;
+    EXPECT_NEAR(duster.left, 0, 0.5) << "as near to the finger as it can be";
+    EXPECT_NEAR(duster.centre().y, 160, 0.5);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void Room_Cleaning::pickUp(Vec2 point) {
         if (!cloth.onFloor->isVisible() || !cloth.onFloor->boundingBox().contains(point)) continue;
         playEffect("tap_sound.mp3");
         // To the front, so that it is not lost under another cloth or a stain on its way to the basket.
-        cloth.onFloor->setZOrder(cloth.onFloor->zOrder()).setPosition(point);
+        carryTo(cloth.onFloor->setZOrder(cloth.onFloor->zOrder()), point);
         carried_ = &cloth;
         return;
     }
@@ -114,8 +114,7 @@ void Room_Cleaning::pickUp(Vec2 point) {
 /// starts.
 void Room_Cleaning::carryCloth(Vec2 finger) {
     if (carried_ == nullptr) return;
-    carried_->onFloor->setPosition(finger);
-    if (!Probe_Meets(probe_->setPosition(finger), *dropTarget_)) return;
+    if (!Probe_Meets(probe_->setPosition(finger + carryTo(*carried_->onFloor, finger)), *dropTarget_)) return;
 
     carried_->onFloor->setVisible(false);
     carried_->inBasket->setVisible(true);
@@ -132,8 +131,9 @@ void Room_Cleaning::dust(Vec2 finger) {
 
 void Room_Cleaning::mop(Vec2 finger) {
     if (!holdTool(dirt_, finger, kMopOffset)) return;
-    if (rubMarks(dirt_, probe_->setPosition(finger + kMopHead)))
-        completeAfterASecond(*this, Setting_Room_Cleaning);
+    // From where the mop is held, which is not the finger where it was pushed back from the window's edge.
+    const Vec2 head = dirt_.tool->position() - kMopOffset + kMopHead;
+    if (rubMarks(dirt_, probe_->setPosition(head))) completeAfterASecond(*this, Setting_Room_Cleaning);
 }
 
 void Room_Cleaning::begin(Chore& chore) {
@@ -146,7 +146,7 @@ bool Room_Cleaning::holdTool(Chore& chore, Vec2 finger, Vec2 offset) {
     if (!kWindow.contains(finger) || !chore.tool->boundingBox().contains(finger)) return false;
     // If it is caught on its way in, the rest of that way could carry it out of the window for good.
     chore.tool->stop(chore.arrival);
-    chore.tool->setPosition(finger + offset);
+    carryTo(*chore.tool, finger + offset);
     return true;
 }
 
