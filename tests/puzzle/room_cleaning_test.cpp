@@ -104,6 +104,22 @@ TEST_F(RoomCleaning, AClothLetGoBeyondTheWindowCanStillBePutAway) {
     EXPECT_TRUE(player.sees(kDuster));
 }
 
+// Each cobweb, stain and cloth lies over those before it, and the hand that shows the first cloth the way
+// lies among them.
+TEST_F(RoomCleaning, TheMessLiesInTheOrderItWasMade) {
+    player.waitUntil([&] { return player.sees("Hint_hand.png"); }, 2.1);
+    std::vector<std::string> seen;
+    for (const Seen& each : player.look()) {
+        if (each.picture.find("_cloth ") != std::string::npos || each.picture.ends_with("_jali.png") ||
+            each.picture.find("_dart ") != std::string::npos || each.picture == "Hint_hand.png") {
+            seen.push_back(each.picture.substr(each.picture.find_last_of('_') + 1));
+        }
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("jali.png", "dart 1.png", "cloth 1.png", "hand.png", "jali.png",
+                                           "dart 2.png", "cloth 2.png", "jali.png", "dart 3.png",
+                                           "cloth 3.png", "jali.png", "dart 4.png", "cloth 4.png"));
+}
+
 TEST_F(RoomCleaning, ACobwebGoesWithTheFiftyFirstMove) {
     putAway({1, 2, 3, 4});
     player.wait(4.1);

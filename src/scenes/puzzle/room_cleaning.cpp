@@ -39,6 +39,9 @@ void slideAway(Node& node) {
 
 Room_Cleaning::Room_Cleaning() : basket_(add<Layer>(kBasketZ)) {
     addPlayPanel(*this, Setting_Room_Cleaning, {0, 850}, 1000);
+    // Spread to the right, the open panel would hide the more-games and rate buttons, which are still wanted
+    // when the room is clean.
+    setting_panel_open_mode = PanelDirection::Down;
     setUpScreen(*this, "GlimmerwoodiaRoom_Cleaning_bg.jpg");
     createMess();
     createBasket();
@@ -57,23 +60,22 @@ Room_Cleaning::Room_Cleaning() : basket_(add<Layer>(kBasketZ)) {
                      }
                  }});
     every(2, [this] { DirtyCloth_Hint(); });
-    addMoreAndRateButtons(*this, {284, 970}, {450, 970});
+    addMoreAndRateButtons(*this, {284, 970}, {450, 970}, kAboveTheVeilZ);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Room_Cleaning");
 }
 
+/// A cobweb, a stain and a cloth at a time, each drawn over those before it; a cloth that is picked up comes
+/// to the front.
 void Room_Cleaning::createMess() {
     for (size_t i = 0; i < kEach; ++i) {
         const int number = static_cast<int>(i) + 1;
         cobwebs_.marks[i] = &addSprite(*this, "GlimmerwoodiaRoom_Cleaning_jali.png", kCobwebs[i]);
         dirt_.marks[i] =
             &addSprite(*this, numbered("GlimmerwoodiaRoom_Cleaning_dart %d.png", number), kDirtSpots[i]);
-    }
-    // The clothes come first in the game, so no cobweb or stain may hide one, or the hand that points at it.
-    for (size_t i = 0; i < kEach; ++i) {
-        const auto picture = numbered("GlimmerwoodiaRoom_Cleaning_cloth %d.png", static_cast<int>(i) + 1);
+        const auto picture = numbered("GlimmerwoodiaRoom_Cleaning_cloth %d.png", number);
         clothes_[i] = {.onFloor = &addSprite(*this, picture, kFloorClothes[i]),
                        .inBasket = &addSprite(basket_, picture, kBasketClothes[i], kLaundryZ),
-                       .hintHand = &addSprite(*this, "Hint_hand.png", kFloorClothes[i], kToolZ)};
+                       .hintHand = &addSprite(*this, "Hint_hand.png", kFloorClothes[i])};
         clothes_[i].inBasket->setVisible(false);
         clothes_[i].hintHand->setVisible(false);
     }
