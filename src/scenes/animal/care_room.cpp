@@ -2,6 +2,7 @@
 
 #include "common/celebration.h"
 #include "common/loop_sound.h"
+#include "common/treatment.h"
 #include "shell/play_panel.h"
 
 namespace game {
@@ -88,7 +89,7 @@ void CareRoom::follow(const Touch& touch) {
     if (currentTool_ == kNoTool) return;
     // What is left of the flight would carry the tool away from the finger.
     tool.stop(flight_);
-    tool.setPosition(touch.point);
+    carryTo(tool, touch.point, Keep::Grip);
     strokeLength_ = (touch.point - touch.previous).length();
     tools_[currentTool_ - 1].work();
 }

@@ -141,8 +141,8 @@ void NailDecoration::fingerMoved(Vec2 finger) {
     if (tool > Buffer) return;
     CareStep& current = step(tool);
     current.tool->stop(current.flight);
-    current.tool->setPosition(finger + kTools[tool - 1].offset);
-    probe_->setPosition(finger + kTools[tool - 1].probeOffset);
+    const Vec2 pushed = carryTo(*current.tool, finger + kTools[tool - 1].offset, Keep::Grip);
+    probe_->setPosition(finger + kTools[tool - 1].probeOffset + pushed);
 
     std::erase_if(current.untreated,
                   [&](Sprite* nail) { return tool == Cutter ? cut(*nail) : smooth(*nail); });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/treatment.h"
+
 namespace game {
 namespace {
 
@@ -71,8 +73,8 @@ void SpaToolPanel::fingerMoved(const Touch& touch) {
     const SpaTool& tool = tools_[current_ - 1];
     if (!tool.work) return;
     tool.sprite->stop(flights_[current_ - 1]);
-    tool.sprite->setPosition(touch.point + tool.offset);
-    room_.probe.setPosition(touch.point + tool.probeOffset);
+    const Vec2 pushed = carryTo(*tool.sprite, touch.point + tool.offset, Keep::Grip);
+    room_.probe.setPosition(touch.point + tool.probeOffset + pushed);
     tool.work(touch);
 }
 
