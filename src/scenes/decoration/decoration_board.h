@@ -101,7 +101,6 @@ public:
     Sprite& slot(int category) const { return *slots_[category - table_.firstCategory]; }
     /// A category's button, or a tool's.
     Button& button(int number) const { return *mainButtons_[number - 1]; }
-    ListView& categoryList() const { return *categoryList_; }
 
 private:
     struct Item {
