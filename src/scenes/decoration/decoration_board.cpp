@@ -39,14 +39,12 @@ void DecorationBoard::createSlots() {
     int category = table_.firstCategory;
     for (const auto& [position, zOrder, startItem, pressedItem] : table_.slots) {
         const int worn = std::max(startItem, 1);
-        Slot& slot = slots_.emplace_back(&addButton(stage_, table_.slotArt(category, worn), position, zOrder,
-                                                    [this] { Char_Item_clicked(); }),
-                                         table_.slotArt(category, worn),
-                                         table_.slotArt(category, pressedItem == 0 ? worn : pressedItem));
-        ++category;
-        slot.button->setVisible(startItem != 0);
+        const std::string wornArt = table_.slotArt(category, worn);
+        Button& button = addButton(stage_, wornArt, position, zOrder, [this] { Char_Item_clicked(); });
+        button.setVisible(startItem != 0);
+        slots_.push_back(
+            {&button, wornArt, table_.slotArt(category++, pressedItem == 0 ? worn : pressedItem)});
         // The button takes the touch, so that nothing beneath hears of it; this only changes the picture.
-        Button& button = *slot.button;
         const size_t index = slots_.size() - 1;
         button.add<Node>(0).onTouch(
             {.wants = [&button](Vec2 point) { return button.isVisible() && button.covers(point); },
