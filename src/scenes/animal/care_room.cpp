@@ -25,16 +25,17 @@ void Jungle_Environment_Sound() {
     if (store().getBool(key::kMusicOn)) playEffect("jungle_Environment.mp3");
 }
 
-Patient& Create_Character(Layer& screen, const CareLevel& level) {
+/// A level opened before any animal was chosen is the first animal's.
+Sprite& addGlade(Layer& screen) {
     if (Char_No == 0) Char_No = 1;
-    return screen.add<Patient>(0, numbered(level.coatPattern, Char_No), level.insectPattern);
+    return game::addBackground(screen, "PlayArea_BG.jpg");
 }
 
 }  // namespace
 
 CareRoom::CareRoom(Layer& screen, const CareLevel& level, PanelGlobal& menu)
-    : background(addBackground(screen, "PlayArea_BG.jpg")),
-      patient(Create_Character(screen, level)),
+    : background(addGlade(screen)),
+      patient(screen.add<Patient>(0)),
       tool(addSprite(screen, "Pimpal.png", kToolRest + kOffStage, kToolZ)),
       hint(screen.add<TapHint>(kHintZ)),
       screen_(screen),

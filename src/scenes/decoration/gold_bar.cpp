@@ -35,6 +35,8 @@ Girl_Ring_Maker_GoldBarCut::Girl_Ring_Maker_GoldBarCut() {
     chisel_->setAnchor(kChiselEdge);
     hammer_ = &addSprite(*this, numbered(kHammer, 1), kCentre);
     hammer_->setVisible(false);
+    // Unlike other screens', this sparkle lies over the bar and the tools.
+    addSparkle(*this);
 
     const auto follow = [this](const Touch& touch) {
         if (armed_) chisel_->setPosition(touch.point);
