@@ -125,8 +125,6 @@ void NailDecoration::enableOnly(int first, int last) {
         const bool enabled = number >= first && number <= last;
         board_->button(number).setEnabled(enabled).setOpacity(enabled ? kOpaque : kDisabledOpacity);
     }
-    // The categories lie beyond the window's edge, where a child would not look for them.
-    board_->categoryList().scrollToShow(board_->button(last).boundingBox(), 0.6);
 }
 
 void NailDecoration::fly(int tool, Action flight) {

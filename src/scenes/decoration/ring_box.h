@@ -12,7 +12,7 @@ public:
         return std::make_shared<Girl_RingBoxDecoration>();
     }
     /// A tap on the box or on what is put on it: nothing happens.
-    void Char_Item_clicked() {}
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
     /// The stage, with the finished ring on it.

@@ -11,7 +11,7 @@ public:
     Girl_RingDecoration();
     static std::shared_ptr<Girl_RingDecoration> create() { return std::make_shared<Girl_RingDecoration>(); }
     /// A tap on what is set on the ring: nothing happens.
-    void Char_Item_clicked() {}
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
     Layer& Create_Character();
