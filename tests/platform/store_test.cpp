@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include <sqlite3.h>
+
 #include "platform/sqlite_store.h"
 #include "support/player.h"
 #include "support/warnings.h"
@@ -75,18 +77,49 @@ TEST_F(Store, KilledFiveHundredTimesInMidWriteItLosesNoFlushedKey) {
     EXPECT_THAT(warnings.lines, ElementsAre());
 }
 
-TEST_F(Store, ADamagedFileIsSetAsideUntouchedAndTheStoreWorksAgain) {
-    const std::vector<std::function<void(std::string&)>> damages{
-        [](std::string& bytes) { bytes = "this is no database, but it is long enough to be taken for one"; },
-        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
-        [](std::string& bytes) { bytes.replace(8192, 2000, 2000, '\x5a'); },
+/// Makes a file of saved progress that is not ours: it can be read but would refuse to be written.
+std::function<void(const fs::path&)> foreign(const std::string& statements) {
+    return [statements](const fs::path& file) {
+        for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end);
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << statements;
+        sqlite3_close(database);
+    };
+}
+
+std::function<void(const fs::path&)> bytewise(const std::function<void(std::string&)>& damage) {
+    return [damage](const fs::path& file) {
+        std::string bytes = contentOf(file);
+        damage(bytes);
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+}
+
+TEST_F(Store, ADamagedOrForeignFileIsSetAsideUntouchedAndTheStoreWorksAgain) {
+    const std::string row = "INSERT INTO store VALUES ('progress', 7);";
+    const std::vector<std::function<void(const fs::path&)>> damages{
+        bytewise([](std::string& bytes) {
+            bytes = "this is no database, but it is long enough to be taken for one";
+        }),
+        bytewise([](std::string& bytes) { bytes.resize(bytes.size() / 2); }),
+        bytewise([](std::string& bytes) { bytes.replace(8192, 2000, 2000, '\x5a'); }),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL, since TEXT);"
+                "INSERT INTO store VALUES ('progress', 7, 'today');"),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK (value > 5)) WITHOUT "
+                "ROWID;" +
+                row),
+        foreign("CREATE TABLE kept (key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                "INSERT INTO kept VALUES ('progress', 7); CREATE VIEW store AS SELECT * FROM kept;"),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;" + row +
+                "CREATE TRIGGER keep BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'kept'); END;"),
     };
     int number = 0;
     for (const auto& damage : damages) {
         saveProgress();
-        std::string bytes = contentOf(file);
-        damage(bytes);
-        std::ofstream(file, std::ios::binary) << bytes;
+        damage(file);
+        const std::string bytes = contentOf(file);
         warnings.lines.clear();
         {
             SqliteStore store(file);
