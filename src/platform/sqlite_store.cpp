@@ -152,7 +152,10 @@ std::optional<int> SqliteStore::find(std::string_view key) const {
 }
 
 void SqliteStore::set(const std::string& key, int value) {
-    values_[key] = value;
+    // A host that says the same thing again and again must not cost a write each time.
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
     changed_.insert(key);
 }
 
