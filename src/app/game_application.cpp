@@ -44,7 +44,7 @@ void endThePlayAtExit() {
     using namespace std::chrono_literals;
     if (!playing) return;
     platform::requestQuit();
-    for (auto waited = 0ms; playing && !isCallingHost() && waited < 2s; waited += 5ms) {
+    for (auto waited = 0ms; playing && !isCallingHost() && waited < 10s; waited += 5ms) {
         std::this_thread::sleep_for(5ms);
     }
 }
