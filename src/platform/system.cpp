@@ -36,7 +36,7 @@ fs::path programAssetFolder() {
 
 /// HOME, or else the one that the password database gives; empty when neither is a full path.
 fs::path homeFolder() {
-    const fs::path home = environment("HOME");
+    fs::path home = environment("HOME");
     if (home.is_absolute()) return home;
     const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);

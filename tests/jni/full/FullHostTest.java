@@ -116,14 +116,7 @@ public class FullHostTest {
         AppActivity.polls.drainPermits();
         Probe.play(build, () -> {
             Probe.expect(true, AppActivity.polls.tryAcquire(5, 120, TimeUnit.SECONDS));
-            activity.notifyScreenSizeChanged(600, 800);
-            activity.KeybackCalled();
-            activity.callCppMethod();
-            activity.IsBannerAdLoaded();
-            activity.LevelScreenCalled();
-            activity.NextLevelCalled();
-            activity.TimerStart();
-            activity.AppRated();
+            everyCallback(activity);
             AppActivity.polls.drainPermits();
             Probe.expect(true, AppActivity.polls.tryAcquire(2, 120, TimeUnit.SECONDS));
             Probe.expect(1, Probe.stored(Probe.dataFolder, "Rate_Once"));
