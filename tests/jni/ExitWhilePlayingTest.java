@@ -35,6 +35,7 @@ public class ExitWhilePlayingTest {
 
     static void playAndExit(String build, String folder) throws Exception {
         Probe.load(build);
+        Probe.stored(folder, "temp"); // Makes the file, so that the game and the probe do not race to.
         Probe.start(build, folder);
         Probe.waitFor(() -> Probe.stored(folder, "temp") == 1, "the game never started");
         AppActivity activity = new AppActivity();
