@@ -11,6 +11,14 @@ namespace {
 
 Stage* livingStage = nullptr;
 
+/// Seconds of each frame that may go on handing decoded pictures to the renderer before they are drawn.
+/// What is drawn sooner is finished as it is drawn.
+constexpr double kLoadingPerFrame = 0.004;
+/// A fade takes the first half of its time to hide the old scene, and the new one's pictures are decoded
+/// and handed over in the meantime. A wipe shows the new scene from its first frame, so it waits as long,
+/// with the old scene still on show, before it starts.
+constexpr double kWipeWait = 0.15;
+
 /// Tells the topmost node that listens for the back key. Returns whether there was one.
 bool offerBackKey(const Node& node) {
     const auto& children = node.children();
@@ -72,12 +80,24 @@ void Stage::beginChange() {
     transitionTime_ = 0;
 }
 
+double Stage::waitBefore() const {
+    return transition_.kind == Transition::Kind::RadialWipe ? kWipeWait : 0;
+}
+
 float Stage::progress() const {
-    return transition_.seconds > 0 ? static_cast<float>(transitionTime_ / transition_.seconds) : 1;
+    if (transition_.seconds <= 0) return 1;
+    return static_cast<float>(std::max(0.0, transitionTime_ - waitBefore()) / transition_.seconds);
 }
 
 bool Stage::showsIncoming() const {
-    return !outgoing_ || transition_.kind != Transition::Kind::Fade || progress() >= 0.5F;
+    if (!outgoing_) return true;
+    switch (transition_.kind) {
+        case Transition::Kind::Fade: return progress() >= 0.5F;
+        // Once the hand has moved; the margin keeps the sum of the frames' times from counting as a move.
+        case Transition::Kind::RadialWipe: return transitionTime_ > waitBefore() + 1e-6;
+        case Transition::Kind::Cut: return true;
+    }
+    return true;
 }
 
 Scene* Stage::runningScene() const {
@@ -131,12 +151,12 @@ void Stage::step(double seconds) {
 }
 
 void Stage::draw() {
-    services_.assets.finishLoading();
-    if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe) {
+    services_.assets.finishDecoded(kLoadingPerFrame);
+    if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe && showsIncoming()) {
         drawWipe();
     } else {
         if (current_) canvas_.addTree(*runningScene());
-        if (outgoing_) drawFade();
+        if (outgoing_ && transition_.kind == Transition::Kind::Fade) drawFade();
         canvas_.flushAsFrame(services_.renderer);
     }
     canvas_.addTree(*overlay_);
