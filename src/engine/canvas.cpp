@@ -210,6 +210,7 @@ void Canvas::submit(Renderer& renderer) {
         batch_.clear();
     }
     quads_.clear();
+    clip_ = kWindow;
 }
 
 Canvas::Marks Canvas::flush(Renderer& renderer) {

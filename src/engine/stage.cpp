@@ -169,23 +169,39 @@ void Stage::drawFade() {
 }
 
 void Stage::drawWipe() {
-    Renderer& renderer = services_.renderer;
-    if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
-    renderer.setTarget(wipeTarget_.get());
-    canvas_.addTree(*outgoing_);
-    canvas_.flushAsFrame(renderer);
-    renderer.setTarget(nullptr);
-    canvas_.addTree(*current_);
-    canvas_.flushAsFrame(renderer);
-
     // What the hand has not swept yet, in slices that each end at a corner of the window or at twelve.
     std::vector<Vertex> fan;
-    float from = progress();
+    const float hand = progress();
+    float from = hand;
     for (const float to : {0.125F, 0.375F, 0.625F, 0.875F, 1.0F}) {
         if (to <= from) continue;
         fan.insert(fan.end(), {fanCorner(0, 0), fanCorner(from), fanCorner(to)});
         from = to;
     }
+    // Each scene is drawn only about the part of the window where it is seen, with a margin for rounding.
+    const auto around = [](std::initializer_list<Vec2> points) {
+        constexpr float kMargin = 2;
+        Rect box{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+        for (const Vec2 point : points) box = box.united({point.x, point.y, point.x, point.y});
+        return Rect{box.left - kMargin, box.bottom - kMargin, box.right + kMargin, box.top + kMargin};
+    };
+    Rect unswept = around({fanCorner(0, 0).position, fanCorner(hand).position});
+    for (const Vertex& corner : fan) unswept = unswept.united(around({corner.position}));
+    Rect swept = around({fanCorner(0, 0).position, fanCorner(0).position, fanCorner(hand).position});
+    for (const float corner : {0.125F, 0.375F, 0.625F, 0.875F}) {
+        if (corner < hand) swept = swept.united(around({fanCorner(corner).position}));
+    }
+
+    Renderer& renderer = services_.renderer;
+    if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
+    renderer.setTarget(wipeTarget_.get());
+    canvas_.clipTo(unswept);
+    canvas_.addTree(*outgoing_);
+    canvas_.flushAsFrame(renderer);
+    renderer.setTarget(nullptr);
+    canvas_.clipTo(swept);
+    canvas_.addTree(*current_);
+    canvas_.flushAsFrame(renderer);
     renderer.draw(wipeTarget_.get(), fan, Blend::Replace, kWindow);
 }
 
