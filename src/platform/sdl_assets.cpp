@@ -77,7 +77,7 @@ std::shared_ptr<const engine::Texture> SdlAssets::decodeLater(const std::string&
     return texture;
 }
 
-void SdlAssets::fill(std::deque<Waiting>::iterator waiting) {
+void SdlAssets::fill(const std::deque<Waiting>::iterator& waiting) {
     Waiting first = std::move(*waiting);
     waiting_.erase(waiting);
     first.texture->isDecoding = false;

@@ -58,7 +58,7 @@ private:
         std::future<std::optional<Bitmap>> bitmap;
     };
     /// Takes it out of `waiting_` and gives its texture the pixels, waiting for them if need be.
-    void fill(std::deque<Waiting>::iterator waiting);
+    void fill(const std::deque<Waiting>::iterator& waiting);
 
     std::deque<Waiting> waiting_;  ///< In the order asked for, which is the order they are decoded in.
     DecodingThreads decoders_;     ///< Last, so that it stops first.
