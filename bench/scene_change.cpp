@@ -31,32 +31,33 @@ Transition arrival(Screen screen) {
 }
 
 /// Runs a change of scene at the frame loop's pace, with a frame of the floor before each of its frames so
-/// that the two share any noise. Adds the floor's times to `floors` and returns the longest frame, in
+/// that the two share any noise. Adds the floor's times to `floors` and returns the time of each frame, in
 /// seconds.
-double longestFrameOfChange(drive::Harness& game, const Floor& floor, test::Stop stop,
-                            std::vector<double>& floors) {
+std::vector<double> framesOfChange(drive::Harness& game, const Floor& floor, test::Stop stop,
+                                   std::vector<double>& floors) {
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     auto due = Clock::now();
-    double longest = 0;
-    bool isAsked = false;
+    std::vector<double> frames;
     do {
         floors.push_back(secondsFor([&] { floor.frame(); }));
-        longest = std::max(longest, secondsFor([&] {
-                               if (!std::exchange(isAsked, true)) goTo(stop.screen, arrival(stop.screen));
-                               game.wait(kFrame);
-                               showFrame(game);
-                           }));
+        frames.push_back(secondsFor([&] {
+            if (frames.empty()) goTo(stop.screen, arrival(stop.screen));
+            game.wait(kFrame);
+            showFrame(game);
+        }));
         due += interval;
         std::this_thread::sleep_until(due);
     } while (stage().isChangingScene());
-    return longest;
+    return frames;
 }
 
 void sceneChange(benchmark::State& state, test::Stop stop) {
     drive::Harness game;
     const Floor floor(game);
     std::vector<double> floors;
-    std::vector<double> longest;
+    // A change takes the same number of frames every time. Each frame's time is the median of its runs, so
+    // that a moment when the machine was busy elsewhere does not count as the game's.
+    std::vector<std::vector<double>> runsOfFrame;
     for ([[maybe_unused]] const auto iteration : state) {
         // A window of one colour stands for the screen that is left. Cutting to it frees every picture.
         auto left = std::make_shared<Scene>("");
@@ -65,11 +66,15 @@ void sceneChange(benchmark::State& state, test::Stop stop) {
         game.wait(kFrame);
         showFrame(game);
         test::chooseTheWayTo(stop);
-        longest.push_back(longestFrameOfChange(game, floor, stop, floors));
-        state.SetIterationTime(longest.back());
+        const std::vector<double> frames = framesOfChange(game, floor, stop, floors);
+        runsOfFrame.resize(std::max(runsOfFrame.size(), frames.size()));
+        for (size_t frame = 0; frame < frames.size(); ++frame) runsOfFrame[frame].push_back(frames[frame]);
+        state.SetIterationTime(*std::ranges::max_element(frames));
         state.SetLabel(game.screen());
     }
-    state.counters["longest_x_floor"] = median(longest) / median(floors);
+    double longest = 0;
+    for (const std::vector<double>& runs : runsOfFrame) longest = std::max(longest, median(runs));
+    state.counters["longest_x_floor"] = longest / median(floors);
 }
 
 }  // namespace
