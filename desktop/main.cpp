@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
     try {
         desktop::DesktopHost host(platform::requestQuit);
         game::setHost(&host);
-        game::appInit().runInWindow(platform::programAssetFolder(), platform::userDataFolder());
+        const std::filesystem::path dataFolder = platform::userDataFolder();
+        if (dataFolder.empty())
+            engine::logWarning("there is no home folder, so progress is kept only while playing");
+        game::appInit().runInWindow(platform::programAssetFolder(), dataFolder);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "glimmerwoodia: " << error.what() << '\n';

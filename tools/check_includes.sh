@@ -6,7 +6,7 @@ layers=(engine platform app common shell scenes)
 faults=$(
   for ((i = 0; i < ${#layers[@]}; i++)); do
     for later in "${layers[@]:i+1}"; do grep -rn "#include \"$later/" "${layers[i]}"; done
-    [ "${layers[i]}" = platform ] || grep -rnE '#include <(SDL|sqlite|pugi)' "${layers[i]}"
+    [ "${layers[i]}" = platform ] || grep -rnE '#include <(SDL|sqlite|pugi|png|jpeglib|zlib)' "${layers[i]}"
   done
   for area in scenes/*/; do grep -rn '#include "scenes/' "$area" | grep -v "#include \"$area"; done
   grep -rn '#include "\.\./' .

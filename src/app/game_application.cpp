@@ -1,6 +1,10 @@
 #include "app/game_application.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <random>
+#include <thread>
 
 #include "app/globals.h"
 #include "app/host.h"
@@ -15,7 +19,35 @@
 namespace game {
 namespace {
 
-std::unique_ptr<GameApplication> holder;
+/// Whether a game is playing in a window, on whatever thread.
+std::atomic<bool> playing = false;
+
+/// Deletes the application when the process ends, unless it is still playing on another thread: the
+/// process is going anyway, and the game's last frames would find their stage gone.
+struct Holder {
+    std::unique_ptr<GameApplication> application;
+
+    Holder() = default;
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() {
+        if (playing) static_cast<void>(application.release());
+    }
+};
+
+Holder holder;
+
+/// Runs when the process exits, before what the game uses is torn down. A game that still plays on
+/// another thread is asked to end and given a moment to save and close; one that is waiting on the host,
+/// which is going too, is not waited for.
+void endThePlayAtExit() {
+    using namespace std::chrono_literals;
+    if (!playing) return;
+    platform::requestQuit();
+    for (auto waited = 0ms; playing && !isCallingHost() && waited < 10s; waited += 5ms) {
+        std::this_thread::sleep_for(5ms);
+    }
+}
 
 void resetStoreForFirstRun() {
     save(key::kUnusedPuzzle, 1);
@@ -48,6 +80,7 @@ std::vector<std::string> GameApplication::firstPictures() {
 }
 
 void GameApplication::launch(Services services) {
+    [[maybe_unused]] static const int kEndsAtExit = std::atexit(endThePlayAtExit);
     resetGlobals();
     acceptCallbacks(true);
     stage_.emplace(std::move(services));
@@ -70,6 +103,12 @@ void GameApplication::shutDown() {
 
 void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
                                   const std::filesystem::path& dataFolder) {
+    struct Playing {
+        Playing() { playing = true; }
+        Playing(const Playing&) = delete;
+        Playing& operator=(const Playing&) = delete;
+        ~Playing() { playing = false; }
+    } const whilePlaying;
     platform::Machine machine(windowOptions(), assetFolder, dataFolder, firstPictures());
     launch(machine.services(std::random_device()()));
     platform::runFrameLoop(machine, *this, kFrameSeconds);
@@ -96,12 +135,12 @@ void GameApplication::frame(double seconds) {
 
 GameApplication& appInit() {
     logDebug("main: creating the application");
-    holder = std::make_unique<GameApplication>();
-    return *holder;
+    holder.application = std::make_unique<GameApplication>();
+    return *holder.application;
 }
 
 GameApplication& application() {
-    return *holder;
+    return *holder.application;
 }
 
 }  // namespace game

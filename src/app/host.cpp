@@ -1,13 +1,25 @@
 #include "app/host.h"
 
+#include <atomic>
+
 #include "app/globals.h"
 
 namespace game {
 namespace {
 
 Host* currentHost = nullptr;
+std::atomic<int> callsUnderway = 0;
+
+/// Counts the calls that are in the host's hands.
+struct Underway {
+    Underway() { ++callsUnderway; }
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+    ~Underway() { --callsUnderway; }
+};
 
 void callHost(const std::string& method, const Host::Argument& argument = {}) {
+    const Underway underway;
     if (currentHost != nullptr) currentHost->call(method, argument);
 }
 
@@ -23,7 +35,12 @@ std::string describe(const Host::Argument& argument) {
     return "";
 }
 
+bool isCallingHost() {
+    return callsUnderway > 0;
+}
+
 void AdmobHelper::getScale_View() {
+    const Underway underway;
     const auto answer = currentHost != nullptr ? currentHost->ask("getScaleLevel") : std::nullopt;
     // A scale of nothing would shrink every screen out of sight for good.
     if (answer && std::isfinite(*answer) && *answer > 0) scale_view = *answer;

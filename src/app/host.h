@@ -21,6 +21,8 @@ public:
 
 /// Null leaves the game without a host, which it does not mind.
 void setHost(Host* host);
+/// Whether the game is waiting for the host to come back from one of its methods, on any thread.
+bool isCallingHost();
 
 /// Everything that the game asks of its host. No call waits for what the host then shows.
 class AdmobHelper {

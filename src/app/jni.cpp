@@ -7,6 +7,7 @@
 
 #include "app/game_application.h"
 #include "app/host.h"
+#include "app/java_text.h"
 #include "app/native_callbacks.h"
 #include "engine/log.h"
 
@@ -29,7 +30,11 @@ public:
         invoke(method, signature, [&](JNIEnv& env, jclass activity, jmethodID id) {
             jvalue value{};
             if (number != nullptr) value.i = *number;
-            if (text != nullptr) value.l = env.NewStringUTF(text->c_str());
+            if (text != nullptr) {
+                const std::u16string units = utf16Of(*text);
+                value.l = env.NewString(reinterpret_cast<const jchar*>(units.data()),
+                                        static_cast<jsize>(units.size()));
+            }
             if (env.ExceptionCheck() == JNI_FALSE) env.CallStaticVoidMethodA(activity, id, &value);
         });
     }
@@ -79,11 +84,9 @@ JavaHost javaHost;
 
 std::string toString(JNIEnv& env, jstring text) {
     if (text == nullptr) return {};
-    const char* characters = env.GetStringUTFChars(text, nullptr);
-    if (characters == nullptr) return {};
-    std::string result = characters;
-    env.ReleaseStringUTFChars(text, characters);
-    return result;
+    std::u16string units(env.GetStringLength(text), u'\0');
+    env.GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+    return utf8Of(units);
 }
 
 }  // namespace

@@ -57,4 +57,9 @@ void save(const std::string& key, bool value) {
     save(key, value ? 1 : 0);
 }
 
+void saveTogether(engine::Store& store, const std::vector<std::string>& keys, bool value) {
+    for (const std::string& key : keys) store.set(key, value ? 1 : 0);
+    store.flush();
+}
+
 }  // namespace game

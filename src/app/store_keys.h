@@ -3,6 +3,7 @@
 // Every key of the store, and the one way to write them.
 
 #include <string>
+#include <vector>
 
 #include "engine/services.h"
 
@@ -40,5 +41,7 @@ const engine::Store& store();
 /// Writes and flushes.
 void save(const std::string& key, int value);
 void save(const std::string& key, bool value);
+/// Writes them all and flushes once, so that they last all together or not at all.
+void saveTogether(engine::Store& store, const std::vector<std::string>& keys, bool value);
 
 }  // namespace game

@@ -51,12 +51,16 @@ void partice(Layer& screen, Vec2 point) {
 
 void ComleteView(Layer& screen, const Callback& pressPanel) {
     if (pressPanel) pressPanel();
+    constexpr int kShadeZ = 999;
+    screen.add<ColourLayer>(kShadeZ, Colour{0, 0, 0}, 0);
     playEffect("cheering.mp3");
     for (const auto& [file, tint, x] : kBalloons) addBurst(screen, file, {x, 0}, kEffectZ).setColour(tint);
     // Twice the size and centred on a corner, so that a quarter of it covers the window.
-    addButton(screen, "black_bg.png", {0, 0}, kEffectZ).setScale(2).setOpacity(150);
+    addButton(screen, "black_bg.png", {0, 0}, kEffectZ, BlackBG_clicked).setScale(2).setOpacity(150);
     askForRatingUnlessRated();
 }
+
+void BlackBG_clicked() {}
 
 void askForRatingUnlessRated() {
     if (!store().getBool(key::kRated)) AdmobHelper::showRatingBarDialog();

@@ -16,6 +16,8 @@ void partice(Layer& screen, Vec2 point = kCentre);
 /// The end of a level: cheering, balloons and a veil that takes every touch meant for the level.
 /// `pressPanel` presses the settings button of the screen's menu panel; it may be empty.
 void ComleteView(Layer& screen, const Callback& pressPanel);
+/// The veil's own answer to a tap: none, so that the tap goes no further.
+void BlackBG_clicked();
 
 void askForRatingUnlessRated();
 

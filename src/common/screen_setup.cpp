@@ -79,9 +79,9 @@ Layer& addCharacterLayer(Layer& screen) {
     return screen.add<ColourLayer>(1, Colour{123, 23, 22}, 2);
 }
 
-void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate) {
-    addButton(screen, "More.png", more, kButtonZ, MoreGame_clicked);
-    addButton(screen, "Rate-Us.png", rate, kButtonZ, RateUs_clicked);
+void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate, int zOrder) {
+    addButton(screen, "More.png", more, zOrder, MoreGame_clicked);
+    addButton(screen, "Rate-Us.png", rate, zOrder, RateUs_clicked);
 }
 
 void onTouchDown(Layer& screen, std::function<void(Vec2)> touched) {

@@ -28,7 +28,7 @@ Sprite& setUpScreen(Layer& screen, const std::string& background);
 /// The all but invisible layer that holds a character and its targets, so that their boxes compare directly.
 Layer& addCharacterLayer(Layer& screen);
 
-void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate);
+void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate, int zOrder = kButtonZ);
 
 /// Calls `touched` wherever a finger goes down that no button takes, with the point shifted for the banner.
 void onTouchDown(Layer& screen, std::function<void(Vec2)> touched);

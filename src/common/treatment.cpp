@@ -11,6 +11,32 @@ Sprite& addHitProbe(Node& parent, const std::string& picture) {
     return probe;
 }
 
+namespace {
+
+/// The least touchable size.
+constexpr float kFingertip = 48;
+
+/// How far a span must move for `keep` of it to lie within `low` to `high`; a span too long for the whole
+/// of it to fit is centred.
+float intoSpan(float from, float to, float low, float high, Keep keep) {
+    if (keep == Keep::Whole && to - from > high - low) return (low + high - from - to) / 2;
+    const float overhang = keep == Keep::Whole ? 0 : std::max(0.0F, to - from - kFingertip);
+    return from + overhang < low ? low - from - overhang : to - overhang > high ? high - to + overhang : 0;
+}
+
+}  // namespace
+
+Vec2 carryTo(Node& carried, Vec2 wanted, Keep keep) {
+    carried.setPosition(wanted);
+    const Rect box = carried.windowTransform()(Rect::ofSize(carried.size()));
+    const Vec2 push{intoSpan(box.left, box.right, kWindow.left, kWindow.right, keep),
+                    intoSpan(box.bottom, box.top, kWindow.bottom, kWindow.top, keep)};
+    if (push == Vec2{}) return {};
+    const Vec2 there = carried.windowPosition() + push;
+    carried.setPosition(carried.parent() != nullptr ? carried.parent()->fromWindow(there) : there);
+    return carried.position() - wanted;
+}
+
 bool Probe_Meets(const Node& probe, const Node& target) {
     return probe.boundingBox().meets(target.boundingBox());
 }

@@ -15,6 +15,19 @@ enum TargetState { Untreated = 1, Treated = 2 };
 /// An unseen sprite that stands where the tool works. It belongs to the same parent as the targets.
 Sprite& addHitProbe(Node& parent, const std::string& picture = "Pimpal.png");
 
+/// How much of a carried thing must stay in the window.
+enum class Keep {
+    Whole,  ///< For what is picked up again by touching it.
+    /// A fingertip's width of it along each axis, for a tool that comes back with any move of the finger:
+    /// its working end must reach the edges of the window.
+    Grip,
+};
+
+/// Puts what the finger carries at `wanted`, or as near to it as it can stand with as much of its box in
+/// the window as `keep` asks, so that nothing carried is left where a child could not see it or pick it up
+/// again. Returns how far it was pushed back, in its parent's units, for whatever must keep up with it.
+Vec2 carryTo(Node& carried, Vec2 wanted, Keep keep = Keep::Whole);
+
 /// Whether the two boxes meet, if only at an edge, and whether or not either can be seen.
 bool Probe_Meets(const Node& probe, const Node& target);
 

@@ -84,7 +84,7 @@ void ParticleSystem::emit() {
                           .position = {roll(design.x), roll(design.y)},
                           .velocity = direction(roll(design.angle)) * roll(design.speed),
                           .age = 0,
-                          .lifespan = std::max(roll(design.lifespan), 0.01F),
+                          .lifespan = std::max(roll(design.lifespan), kShortestParticleLife),
                           .size = roll(design.size),
                           .rotation = roll(design.rotation),
                           .spin = roll(design.spin),

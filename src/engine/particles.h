@@ -13,6 +13,9 @@ struct Spread {
     float mean = 0, variance = 0;
 };
 
+/// However short a life a particle is given, it lives this long, in seconds.
+inline constexpr float kShortestParticleLife = 0.01F;
+
 /// What a particle file describes. Times are in seconds and angles in degrees.
 struct ParticleDesign {
     std::vector<std::string> pictures;  ///< Each particle takes one.

@@ -1,12 +1,6 @@
 #include "platform/decoding_threads.h"
 
-#include <SDL_image.h>
-
 namespace platform {
-
-std::optional<Bitmap> decodeFile(const std::string& path) {
-    return Bitmap::from(Surface(IMG_Load(path.c_str())));
-}
 
 DecodingThreads::~DecodingThreads() {
     {
@@ -23,9 +17,6 @@ std::future<std::optional<Bitmap>> DecodingThreads::decode(std::string path) {
     {
         const std::scoped_lock lock(mutex_);
         if (threads_.empty()) {
-            // The decoders keep what they need of each library in shared state that they set up on first
-            // use, and two threads must not do that at once.
-            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
             for (int i = 0; i < count_; ++i) threads_.emplace_back(&DecodingThreads::work, this);
         }
         jobs_.emplace_back(std::move(path), std::move(promise));

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/picture_decoder.h"
 
 namespace platform {
 
@@ -33,8 +33,5 @@ private:
     bool isStopping_ = false;
     std::vector<std::thread> threads_;
 };
-
-/// Decodes a PNG or JPEG file here and now.
-std::optional<Bitmap> decodeFile(const std::string& path);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/frame_loop.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kLongestFrame = 0.1;
 constexpr int kBackgroundNapMilliseconds = 250;
 
+/// Kept apart from SDL's events, which are lost when the request comes before the window is up.
+std::atomic<bool> quitRequested = false;
+
 /// Turns SDL's events into the game's. SDL reports the first finger on a touch screen as the left mouse
 /// button and leaves the other fingers out, which is just what the game wants.
 class EventReader {
@@ -25,7 +29,7 @@ public:
             if (event.type == SDL_QUIT) return false;
             read(event);
         }
-        return true;
+        return !quitRequested;
     }
 
 private:
@@ -89,9 +93,12 @@ void runFrameLoop(Machine& machine, Application& application, double frameSecond
         due = std::max(due + interval, Clock::now());
         std::this_thread::sleep_until(due);
     }
+    quitRequested = false;
 }
 
 void requestQuit() {
+    quitRequested = true;
+    // Wakes a loop that waits in the background.
     SDL_Event event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);

@@ -23,7 +23,7 @@ public:
 /// asleep in between, until the window is closed or `requestQuit` is called.
 void runFrameLoop(Machine& machine, Application& application, double frameSeconds);
 
-/// From any thread.
+/// From any thread. Ends the loop that runs, or else the next one as soon as it starts.
 void requestQuit();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/particle_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -11,6 +12,8 @@ namespace {
 /// Bounds that keep a damaged file from stalling the game.
 constexpr float kMostParticles = 2000;
 constexpr float kLongestWarmUp = 60;
+/// Every number is held within this either way, so that what is worked out from it stays a number.
+constexpr float kLargest = 1e6F;
 
 class PropertyList {
 public:
@@ -23,7 +26,7 @@ public:
 
     float number(const std::string& key, float otherwise = 0) const {
         const float value = find(key).as_float(otherwise);
-        return std::isfinite(value) ? value : otherwise;
+        return std::isfinite(value) ? std::clamp(value, -kLargest, kLargest) : otherwise;
     }
 
     engine::Spread spread(const std::string& key) const { return {number(key), number(key + "Variance")}; }
@@ -50,10 +53,14 @@ std::shared_ptr<const engine::ParticleDesign> readParticleFile(const std::string
     const float count = std::min(list.number("maxParticles"), kMostParticles);
     design->lifespan = list.spread("particleLifespan");
     if (design->pictures.empty() || count < 1 || design->lifespan.mean <= 0) return nullptr;
+    design->lifespan.mean = std::max(design->lifespan.mean, engine::kShortestParticleLife);
 
     design->maxParticles = static_cast<int>(count);
     design->duration = list.number("duration");
-    design->emissionRate = std::max(list.number("emissionRate", count / design->lifespan.mean), 0.0F);
+    // More than this could never be shown, as each lives at least the shortest life.
+    const float mostPerSecond = count / engine::kShortestParticleLife;
+    design->emissionRate =
+        std::clamp(list.number("emissionRate", count / design->lifespan.mean), 0.0F, mostPerSecond);
     design->warmUp = std::min(list.number("warmUp"), kLongestWarmUp);
     design->angle = list.spread("angle");
     design->speed = list.spread("speed");

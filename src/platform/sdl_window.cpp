@@ -55,18 +55,30 @@ void request(const ContextAttributes& context) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.multisampling);
 }
 
+/// Names the driver that the user asked for, or says what is wrong with the display.
+[[noreturn]] void failToStartVideo(const std::string& error) {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen != nullptr && *chosen != '\0') {
+        throw std::runtime_error("the video driver " + std::string(chosen) + " could not be started (" +
+                                 error + "). Unset SDL_VIDEODRIVER, or name one that SDL has.");
+    }
+    const char* display = SDL_getenv("DISPLAY");
+    throw std::runtime_error(
+        display != nullptr && *display != '\0'
+            ? "cannot open a window on the display " + std::string(display) + " (" + error +
+                  "). Start the game from a desktop session, or set DISPLAY to a display that is running."
+            : std::string("there is no display to open a window on. Start the game from a desktop "
+                          "session, or set DISPLAY."));
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : video_(prepareVideo(options)) {
-    if (!video_.isRunning() || fellBackToNoDisplay()) {
-        const char* display = SDL_getenv("DISPLAY");
-        throw std::runtime_error(
-            display != nullptr && *display != '\0'
-                ? "cannot open a window on the display " + std::string(display) +
-                      ". Start the game from a desktop session, or set DISPLAY to a display that is running."
-                : std::string("there is no display to open a window on. Start the game from a desktop "
-                              "session, or set DISPLAY."));
+    if (!video_.isRunning()) failToStartVideo(SDL_GetError());
+    if (fellBackToNoDisplay()) {
+        failToStartVideo(std::string("SDL could start only its ") + SDL_GetCurrentVideoDriver() + " driver");
     }
+
     request(options.context);
     const SDL_Point size = options.offscreen ? kDesignSize : openingSize();
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

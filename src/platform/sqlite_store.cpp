@@ -32,6 +32,9 @@ std::string uriOf(const fs::path& file) {
     return uri;
 }
 
+/// The one table. SQLite keeps its definition as "CREATE TABLE " and this.
+constexpr std::string_view kTable = "store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
+
 /// A plain error here means a database of some other shape than ours.
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
@@ -67,12 +70,15 @@ int SqliteStore::open() {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
     int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Before anything changes the file, which is to be set aside untouched if it is not ours.
+    if (result == SQLITE_OK) result = checkShape();
     // With a write-ahead log, NORMAL makes a commit survive a kill without waiting for the disk, and a
     // power cut can only lose the last commits, never the file.
     if (result == SQLITE_OK) {
-        result = execute(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID");
+        const std::string create =
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " +
+            std::string(kTable);
+        result = execute(create.c_str());
     }
     if (result == SQLITE_OK) result = readAll();
     if (result == SQLITE_OK) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -89,6 +95,25 @@ void SqliteStore::readWithoutWriting() {
         readAll();
     }
     database_.reset();
+}
+
+int SqliteStore::checkShape() {
+    // A new file has nothing yet. Another column, a constraint, a trigger, an index or a view under our
+    // name would let the values be read but refuse every later write, in every session.
+    const Statement objects =
+        prepare(database_.get(),
+                "SELECT type, sql FROM sqlite_master WHERE name = 'store' COLLATE NOCASE "
+                "OR tbl_name = 'store' COLLATE NOCASE");
+    if (!objects) return sqlite3_errcode(database_.get());
+    int found = 0;
+    bool ours = false;
+    int result = sqlite3_step(objects.get());
+    for (; result == SQLITE_ROW; result = sqlite3_step(objects.get())) {
+        ++found;
+        ours = textOf(objects, 0) == "table" && textOf(objects, 1) == "CREATE TABLE " + std::string(kTable);
+    }
+    if (result != SQLITE_DONE) return result;
+    return found == 0 || (found == 1 && ours) ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 int SqliteStore::readAll() {
@@ -127,7 +152,10 @@ std::optional<int> SqliteStore::find(std::string_view key) const {
 }
 
 void SqliteStore::set(const std::string& key, int value) {
-    values_[key] = value;
+    // A host that says the same thing again and again must not cost a write each time.
+    const auto [entry, isNew] = values_.try_emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
     changed_.insert(key);
 }
 

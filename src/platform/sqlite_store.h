@@ -11,8 +11,8 @@ struct sqlite3;
 namespace platform {
 
 /// Keeps all values in memory and writes the changed ones to an SQLite file on `flush`. No trouble with
-/// the file stops the game: a damaged one is set aside, and what cannot be written stays in memory and is
-/// tried again with the next flush.
+/// the file stops the game: a damaged one, or one whose table has another shape, is set aside, and what
+/// cannot be written stays in memory and is tried again with the next flush.
 class SqliteStore : public engine::Store {
 public:
     /// The file and its folder are made when they are not there. An empty path keeps nothing.
@@ -26,6 +26,8 @@ private:
     /// These return an SQLite result code.
     int connect(const std::string& name, int flags);
     int open();
+    /// Whether the file holds our table, or nothing yet, and nothing else that goes by its name.
+    int checkShape();
     int readAll();
     int writeChanged();
     int execute(const char* statements);

@@ -1,6 +1,10 @@
 #include "platform/system.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -30,9 +34,25 @@ fs::path programAssetFolder() {
     return fs::is_directory(installed, ignored) ? installed : programFolder / "assets";
 }
 
+/// HOME, or else the one that the password database gives; empty when neither is a full path.
+fs::path homeFolder() {
+    fs::path home = environment("HOME");
+    if (home.is_absolute()) return home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    const fs::path listed = found != nullptr && found->pw_dir != nullptr ? found->pw_dir : "";
+    return listed.is_absolute() ? listed : fs::path();
+}
+
 fs::path userDataFolder() {
     const fs::path chosen = environment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : fs::path(environment("HOME")) / ".local/share") / "glimmerwoodia";
+    if (chosen.is_absolute()) return chosen / "glimmerwoodia";
+    // A relative folder would depend on where the program happens to be started from.
+    const fs::path home = homeFolder();
+    return home.empty() ? fs::path() : home / ".local/share/glimmerwoodia";
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "shell/animal_levels.h"
 
 #include "shell/loading_overlays.h"
-#include "shell/shell_buttons.h"
 
 namespace game {
 namespace {
@@ -20,11 +19,11 @@ Level_Screen::Level_Screen()
       next_(addButton(*this, kArrow, {455, 230}, kButtonZ, [this] { next_clicked(); })),
       previous_(addButton(*this, kArrow, {201, 230}, kButtonZ, [this] { previous_clicked(); })) {
     if (Char_No == 0) Char_No = 1;
-    setUpWideScreen(*this, "Animal_LevelScreen_BG.jpg");
+    setUpWideScreen(*this, "Animal_LevelScreen_BG.jpg", markLockLevel);
     next_.setScale(-1);
     for (int animal = 1; animal <= kAnimals; ++animal) addPage(animal);
     slide(Char_No - 1);
-    addHomeButton(*this, {100.3, 964}, 500, kWipe);
+    addHomeButton(*this, {100.3, 964}, 500, [this] { home_clicked(); });
     onTouch({.ended = [this](const Touch& touch) { openLevelAt(touch.point); }});
     AdmobHelper::SET_GAME_ANALITICS_METHOD("Critter_Haven_LevelScreen");
 }

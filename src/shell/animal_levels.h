@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/screen_setup.h"
+#include "shell/shell_buttons.h"
 
 namespace game {
 
@@ -15,6 +15,7 @@ private:
     void addPage(int animal);
     void next_clicked() { turnPage(1); }
     void previous_clicked() { turnPage(-1); }
+    void home_clicked() { goHome(kWipe); }
     void turnPage(int pages);
     void slide(int pages);
     void openLevelAt(Vec2 point);

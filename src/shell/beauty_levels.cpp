@@ -43,7 +43,7 @@ LevelScreen::LevelScreen() {
         addTile(left, {kLeftX, y});
         addTile(right, {kRightX, y});
     }
-    addHomeButton(*this, {384, 100}, kButtonZ, kFade);
+    addHomeButton(*this, {384, 100}, kButtonZ, [this] { Home_clicked(); });
     addOtherGameButton(*this, {384, 550});
     startBannerScaling(*this);
 }
@@ -56,6 +56,10 @@ Node& LevelScreen::addPage() {
     view.setContentSize(kPageSize * 1.5);
     addSprite(view.content(), "GlimmerwoodiaLevelScreen_bg.jpg", kPageSize / 2);
     return view.content();
+}
+
+void LevelScreen::Home_clicked() {
+    goHome(kFade);
 }
 
 void LevelScreen::SideItemUse(int level) {

@@ -13,6 +13,7 @@ public:
 private:
     Node& addPage();
     void SideItemUse(int level);
+    void Home_clicked();
 
     std::array<Button*, 16> tiles_{};
 };

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kLanguages = 11;
 constexpr int kEnglish = 3;
+// The buttons' tags. A language's is its number less one.
+constexpr int kCloseTag = 420;
+constexpr int kBackdropTag = 1000;
 
 /// Hindi (6) and Italian (7) are shown only when chosen.
 int languageOf(const std::string& systemLanguage) {
@@ -43,30 +46,36 @@ LanguageSelection::LanguageSelection() {
 }
 
 void LanguageSelection::addBoard() {
-    Button& backdrop = addButton(*this, "black_bg.png", kCentre, 0);
+    Button& backdrop =
+        addButton(*this, "black_bg.png", kCentre, 0, [this] { Button_TouchMethod(kBackdropTag); });
     const Vec2 middle = backdrop.size() / 2;
     addSprite(backdrop, "popup.png", middle - Vec2{500, 0}).run(moveTo(1, middle));
 }
 
 void LanguageSelection::addCloseButton() {
-    Button& close = addButton(*this, "PopUp_Close.png", {670, 860}, kButtonZ, [this] {
-        playEffect("click.mp3");
-        removeFromParent();
-    });
+    Button& close =
+        addButton(*this, "PopUp_Close.png", {670, 860}, kButtonZ, [this] { Button_TouchMethod(kCloseTag); });
     close.setAnchor({0.5, 1}).setVisible(false);
     close.run(sequence(delay(2), show()));
     close.run(forever(scaleTo(1, 0.9), scaleTo(1, 0.8)));
 }
 
 void LanguageSelection::addLanguageButton(int language) {
-    Button& button =
-        addButton(*this, numbered("Language_%d.png", language), placeOf(language), 0, [language] {
-            save(key::kLanguage, language);
-            goTo(Screen::Mainscreen, kCut);
-        });
+    Button& button = addButton(*this, numbered("Language_%d.png", language), placeOf(language), 0,
+                               [this, language] { Button_TouchMethod(language - 1); });
     button.setScale(0.7).setVisible(false);
     button.run(sequence(delay(1), show()));
     button.run(forever(scaleTo(1, 0.7), scaleTo(1, 0.6)));
+}
+
+void LanguageSelection::Button_TouchMethod(int tag) {
+    if (tag == kCloseTag) {
+        playEffect("click.mp3");
+        removeFromParent();
+    } else if (tag >= 0 && tag < kLanguages) {
+        save(key::kLanguage, tag + 1);
+        goTo(Screen::Mainscreen, kCut);
+    }
 }
 
 }  // namespace game

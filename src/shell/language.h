@@ -15,6 +15,9 @@ public:
     LanguageSelection();
     static std::shared_ptr<LanguageSelection> create() { return std::make_shared<LanguageSelection>(); }
 
+    /// What every button of the popup does, told apart by its tag.
+    void Button_TouchMethod(int tag);
+
 private:
     void addBoard();
     void addCloseButton();

@@ -10,17 +10,15 @@ void MoreGame_clicked() {
     if (Rand_MoreGame_No == 3) AdmobHelper::game3_link();
 }
 
-void lockopen() {
-    save(key::kUnusedLockLevel, 2);
-}
-
 }  // namespace
 
-void addHomeButton(Layer& screen, Vec2 position, int zOrder, Transition transition) {
-    addButton(screen, "Home_Button.png", position, zOrder, [transition] {
-        playEffect("tap_sound.mp3");
-        goTo(Screen::Mainscreen, transition);
-    });
+void addHomeButton(Layer& screen, Vec2 position, int zOrder, Callback clicked) {
+    addButton(screen, "Home_Button.png", position, zOrder, std::move(clicked));
+}
+
+void goHome(Transition transition) {
+    playEffect("tap_sound.mp3");
+    goTo(Screen::Mainscreen, transition);
 }
 
 void addOtherGameButton(Layer& screen, Vec2 position) {
@@ -28,10 +26,14 @@ void addOtherGameButton(Layer& screen, Vec2 position) {
     addButton(screen, numbered("MoreGame_%d.png", Rand_MoreGame_No), position, kButtonZ, MoreGame_clicked);
 }
 
-void setUpWideScreen(Layer& screen, const std::string& background) {
+void setUpWideScreen(Layer& screen, const std::string& background, Callback firstFrame) {
     addBackground(screen, background).setPosition(fromCentre(25, 0)).setScale({1.2, 1});
     addSparkle(screen);
-    screen.after(0, lockopen);
+    screen.after(0, std::move(firstFrame));
+}
+
+void markLockLevel() {
+    save(key::kUnusedLockLevel, 2);
 }
 
 }  // namespace game

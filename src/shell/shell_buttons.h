@@ -6,14 +6,17 @@
 
 namespace game {
 
-/// Leads back to the title screen.
-void addHomeButton(Layer& screen, Vec2 position, int zOrder, Transition transition);
+/// The house that leads back to the title screen, through `goHome`.
+void addHomeButton(Layer& screen, Vec2 position, int zOrder, Callback clicked);
+void goHome(Transition transition);
 
 /// The picture of one of three other games, drawn by lot, that asks the host for that game.
 void addOtherGameButton(Layer& screen, Vec2 position);
 
 /// The stretched background and the sparkle of the world choice and the animal pages. These two screens
-/// also leave their mark in the store on their first frame.
-void setUpWideScreen(Layer& screen, const std::string& background);
+/// also leave their mark in the store on their first frame, by calling `firstFrame`.
+void setUpWideScreen(Layer& screen, const std::string& background, Callback firstFrame);
+/// That mark.
+void markLockLevel();
 
 }  // namespace game

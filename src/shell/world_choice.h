@@ -12,6 +12,11 @@ public:
 
 private:
     void enterWorld(int world, const Sprite& picture);
+    void home_clicked();
+    /// Leaves the store its mark, on the first frame.
+    void lockopen();
+    /// The cheer at the world that was tapped.
+    void partice(Vec2 point);
 };
 
 }  // namespace game

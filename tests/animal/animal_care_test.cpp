@@ -12,6 +12,8 @@ using testing::Each;
 using testing::Not;
 
 constexpr int kPanda = 4;
+constexpr int kGiraffe = 5;
+constexpr Vec2 kSecondBreak{384 + 90, 512 - 3};
 constexpr std::array kNames{"Monkey", "Elephant", "Tiger", "Panda", "Girraf", "Hippo"};
 constexpr std::array kCries{"Monkey", "Elephant", "Tiger", "Panda", "Girrafe", "Hippo"};
 
@@ -76,8 +78,12 @@ protected:
         EXPECT_EQ(player.count("host SET_GAME_ANALITICS_METHOD Critter_Haven_" + name() + "_Surgery"), 1);
         EXPECT_EQ(player.count("host SET_GAME_SCREEN_NAME Glimmerwoodia_Animal_Surgery_View"), 1);
         EXPECT_TRUE(player.sees("*_EyeCrying.png"));
-        EXPECT_EQ(player.findAll("Animal_Surgery_Hint.png").size(), 6)
-            << "a ring to each speck, and no other";
+        // A ring round each speck, and on all but the giraffe one where the second broken bone lies.
+        const auto rings = player.findAll("Animal_Surgery_Hint.png");
+        EXPECT_EQ(rings.size(), animal() == kGiraffe ? 6 : 7);
+        EXPECT_EQ(std::ranges::count_if(
+                      rings, [](const Seen& ring) { return (ring.centre() - kSecondBreak).length() < 1; }),
+                  animal() == kGiraffe ? 0 : 1);
         keepShot(player, "Surgery_View", "0");
 
         player.takeEvents();
@@ -318,19 +324,75 @@ TEST(AnimalCare, GermsAndInsectsRoamWhereTheyCanBeSeenAndCaught) {
     }
 }
 
-TEST(AnimalCare, AMuddyAnimalIsGlumButSmilesWhileTreatedAndOnceClean) {
-    constexpr Rect kMouth{362, 648, 398, 672};
+/// Brings the tube to the animal, and stops as it squeezes out the last drop, while the animal dozes and
+/// glows.
+void squeezeAllDrops(CarePlayer& player, int level) {
+    player.play(level == 1 ? CarePlayer::surgery() : CarePlayer::spa(), "tube");
+    const Vec2 crown = player.pickTool();
+    player.drag({crown + Vec2{1, 0}, crown});
+    player.wait(6.3);
+}
+
+// Each picture of the animal lies over those that come before it in its scene's list.
+TEST(AnimalCare, TheAnimalsPicturesAreLaidOneOverTheOther) {
+    const auto animal = [](const std::string& part) {
+        return "Animal_Surgery_Animal_4_Character" + part + ".png";
+    };
+    std::vector<std::string> drops;
+    for (int drop = 1; drop <= 6; ++drop)
+        drops.push_back(numbered("Animal_Surgery_Tool_1_Drop_%d.png", drop));
+    const auto withDrops = [&](std::vector<std::string> pictures) {
+        pictures.insert(pictures.end(), drops.begin(), drops.end());
+        return pictures;
+    };
+    struct Case {
+        int level;
+        bool squeezing;
+        std::vector<std::string> pictures;
+    };
+    const std::vector<Case> cases{
+        {1, true,
+         [&] {
+             auto pictures =
+                 withDrops({animal(""), animal("_EyeCrying"), animal("_EyeClose"), animal("_Hair"),
+                            animal("_Dust"), "Animal_Surgery_Character_Body_Inury.png",
+                            "Animal_Surgery_Character_Head_Injury.png", animal("_Border")});
+             pictures.emplace_back("Animal_Surgery_Hint.png");  // Where the second bone is broken.
+             return pictures;
+         }()},
+        {2, false, {animal(""), animal("_Dust"), animal("_Hair")}},
+        {2, true, withDrops({animal(""), animal("_EyeClose"), animal("_Dust"), animal("_Border")})},
+    };
     CarePlayer player;
     cure(player, kPanda);
-    player.openAnimalLevel(kPanda, 2);
-    const auto arriving = player.snapshot();
-    player.play(CarePlayer::spa(), "lather");
-    const auto treated = player.snapshot();  // The tube is at work.
-    player.play({CarePlayer::spa().end() - 3, CarePlayer::spa().end()});
-    player.wait(8);
-    const auto clean = player.snapshot();
-    EXPECT_GT(difference(arriving, clean, kMouth), 0.5);
-    EXPECT_LT(difference(treated, clean, kMouth), 0.05);
+    for (const auto& [level, squeezing, pictures] : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level << (squeezing ? ", squeezing" : ""));
+        player.openAnimalLevel(kPanda, level);
+        if (squeezing) squeezeAllDrops(player, level);
+        std::vector<std::string> seen;
+        for (const Seen& picture : player.findAll("*")) {
+            if (std::ranges::find(pictures, picture.picture) != pictures.end())
+                seen.push_back(picture.picture);
+        }
+        EXPECT_EQ(seen, pictures);
+        player.leave();
+    }
+}
+
+// Mud and hair lie over the animal's face, yet it is seen crying, looking on, and dozing while it is treated.
+TEST(AnimalCare, TheAnimalsFaceIsSeenThroughTheMud) {
+    constexpr Rect kEyes{330, 715, 440, 770};
+    CarePlayer player;
+    cure(player, kPanda);
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        player.openAnimalLevel(kPanda, level);
+        const auto arriving = player.snapshot();
+        squeezeAllDrops(player, level);
+        EXPECT_TRUE(player.sees("*_Character_Dust.png"));
+        EXPECT_GT(difference(arriving, player.snapshot(), kEyes), 0.3) << "the eyes shut";
+        player.leave();
+    }
 }
 
 TEST(AnimalCare, ScribblingAndTappingAnywhereGetsThroughBothLevels) {

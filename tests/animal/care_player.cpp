@@ -86,9 +86,19 @@ void CarePlayer::keepMoment(const std::string& moment) const {
 }
 
 void CarePlayer::flickSpecks() {
+    constexpr const char* kRing = "Animal_Surgery_Hint.png";
+    const size_t rings = findAll(kRing).size();
     tapHint();
-    for (int speck = 0; speck < 5 && sees("Animal_Surgery_Hint.png"); ++speck) tap("Animal_Surgery_Hint.png");
-    EXPECT_FALSE(sees("Animal_Surgery_Hint.png")) << "every ring is one that a tap takes away";
+    // A flicked speck flies off and fades; the rest have to be tapped, one at a time.
+    for (int taps = 0; taps < 6; ++taps) {
+        wait(0.6);
+        const auto specks = findAll("Animal_Surgery_Tool_1_Dust_*");
+        const auto left =
+            std::ranges::find_if(specks, [](const Seen& speck) { return speck.opacity == 255; });
+        if (left == specks.end()) break;
+        tap(left->centre());
+    }
+    EXPECT_EQ(findAll(kRing).size(), rings - 6) << "a tap on a speck takes its ring away";
 }
 
 void CarePlayer::bringTool(float above) {

@@ -6,6 +6,7 @@ namespace test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Desktop : public testing::Test {
 protected:
@@ -69,12 +70,19 @@ TEST(DesktopProgram, SaysWhatToDoWithoutADisplayOrWithoutAssets) {
     const std::filesystem::path build = platform::programAssetFolder().parent_path();
     const TempFolder bare;
     std::filesystem::copy(build / "glimmerwoodia", bare.path());
-    const std::string run = "timeout 60 env -i LD_LIBRARY_PATH='" + build.string() + "' ";
+    // With a home of its own, so that the test leaves nothing in the real one.
+    const std::string run =
+        "timeout 60 env -i HOME='" + bare.path().string() + "' LD_LIBRARY_PATH='" + build.string() + "' ";
     EXPECT_THAT(outputOf(run + "'" + (build / "glimmerwoodia").string() + "'"),
                 AllOf(HasSubstr("set DISPLAY"), HasSubstr("status 1\n")));
     EXPECT_THAT(outputOf(run + "DISPLAY=:4321 '" + (build / "glimmerwoodia").string() + "'"),
                 AllOf(HasSubstr("the display :4321"), HasSubstr("set DISPLAY to a display that is running"),
                       HasSubstr("status 1\n")));
+    // On a display that may well be working, the driver is what failed.
+    EXPECT_THAT(
+        outputOf(run + "DISPLAY=:0 SDL_VIDEODRIVER=bogus '" + (build / "glimmerwoodia").string() + "'"),
+        AllOf(HasSubstr("the video driver bogus could not be started (bogus not available)"),
+              Not(HasSubstr("display")), HasSubstr("status 1\n")));
     EXPECT_THAT(outputOf(run + (bare.path() / "glimmerwoodia").string()),
                 AllOf(HasSubstr("Run ./play"), HasSubstr("status 1\n")));
 }

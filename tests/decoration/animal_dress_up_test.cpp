@@ -121,10 +121,13 @@ TEST_P(AnimalDressUp, ShutsItsEyesWhileAFingerIsDownAndWearsItsGlassesOverThem) 
 }
 
 TEST_P(AnimalDressUp, NoCategoryIsSmallOrCutOffOrUnderTheSettingsButton) {
+    // The monkey's and the panda's list is short, and its buttons are as large as five can be in it.
+    const bool shortList = GetParam().screen == "Monkey_Panda_DressUp_View";
     DecorationPlayer player(wardrobeOf(animal_), {.store = store_.path()});
     for (int category = 1; category <= 5; ++category) {
         const Seen button = player.find(art(animal_, numbered("Main_Button_%d", category)));
-        EXPECT_GE(button.box.size().y, 88);
+        EXPECT_EQ(button.clip.size().y, shortList ? 550 : 750);
+        EXPECT_GE(button.box.size().y, shortList ? 86 : 88);
         EXPECT_NEAR(button.box.overlap(button.clip).size().y, button.box.size().y, 1);
         player.tap(button.centre());
         EXPECT_TRUE(player.sees(art(animal_, numbered("Button_%d_Panel_1", category))));
@@ -154,25 +157,39 @@ TEST(AnimalDressUpRules, ARewardIsForOneAnimalOnly) {
     EXPECT_TRUE(panda.seesBadgeOn(4));
 }
 
-TEST(AnimalDressUpRules, TheCuffsFollowTheOutfitWhichYieldsToAFingerOnlyUntilOneIsChosen) {
+// A finger on the starting outfit shows another, and only that: the cuffs, the eyes and the rest stay as they
+// are.
+TEST(AnimalDressUpRules, PressingWhatItWearsShowsItsPressedPictureAndDoesNothingElse) {
     const CaredFor store;
     DecorationPlayer player(wardrobeOf(kPanda), {.store = store.path()});
-    const auto wearsWithCuffs = [&](int outfit) {
-        return player.wears(1, outfit) && player.sees(art(kPanda, numbered("Extra_Item_1_%d", outfit)));
+    const auto cuffs = [&](int outfit) {
+        return player.sees(art(kPanda, numbered("Extra_Item_1_%d", outfit)));
     };
     const Vec2 tummy = player.find(art(kPanda, "Use_Item_1_8")).centre();
+    player.takeEvents();
     player.down(tummy);
-    EXPECT_TRUE(wearsWithCuffs(6));
-    EXPECT_FALSE(player.sees(art(kPanda, "char_3")));
+    EXPECT_TRUE(player.wears(1, 6));
+    EXPECT_FALSE(player.wears(1, 8));
+    EXPECT_TRUE(cuffs(8));
+    EXPECT_FALSE(player.sees(art(kPanda, "char_3"))) << "the eyes stay open";
     player.up();
-    EXPECT_TRUE(wearsWithCuffs(8));
+    EXPECT_TRUE(player.wears(1, 8));
+    EXPECT_EQ(player.count("*"), 0);
 
     player.wear(1, 2);
+    EXPECT_TRUE(cuffs(2)) << "the cuffs go with the outfit";
     player.wear(4, 3);
-    player.down(tummy);
-    EXPECT_TRUE(wearsWithCuffs(2));
-    player.up();
-    EXPECT_TRUE(wearsWithCuffs(2));
+    for (const int category : {1, 4}) {
+        const Vec2 worn =
+            player.find(numbered(wardrobeOf(kPanda).worn, category, category == 1 ? 2 : 3)).centre();
+        player.takeEvents();
+        player.down(worn);
+        EXPECT_TRUE(player.wears(1, 2) && player.wears(4, 3) && cuffs(2));
+        EXPECT_FALSE(player.sees(art(kPanda, "char_3")));
+        player.up();
+        player.wait(1);
+        EXPECT_EQ(player.count("*"), 0);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "support/player.h"
+#include "decoration/decoration_player.h"
 
 namespace test {
 namespace {
@@ -105,10 +105,64 @@ TEST_F(CakeDecoration, ACreamBringsTheCakeItIsShownOnAndStaysWhenTheCakeChanges)
     EXPECT_THAT(onPlate(), ElementsAre("cake_1", "cake_1_3"));
 }
 
-TEST_F(CakeDecoration, AToyNeverHangsOverAnEmptyPlate) {
-    turn(kNext, 4);
+TEST_F(CakeDecoration, BeforeAnyCakeATrimmingOrAToyGoesOnByItself) {
+    turn(kNext, 2);
+    choose("cake_use_2");
+    turn(kNext);
+    choose("clipart_3");
+    turn(kNext);
     choose("toy_4");
-    EXPECT_THAT(onPlate(), ElementsAre("cake_1", "toy_4"));
+    EXPECT_THAT(onPlate(), ElementsAre("cake_use_2", "clipart_3", "toy_4"));
+    turn(kPrevious, 4);
+    choose("cake_2");
+    EXPECT_THAT(onPlate(), ElementsAre("cake_2", "cake_use_2", "clipart_3", "toy_4"));
+}
+
+// The screen shrinks towards its top edge for a banner; a tap counts where the pictures are drawn.
+TEST_F(CakeDecoration, UnderABannerATapChoosesWhatIsDrawnUnderTheFinger) {
+    player.setBannerScale(0.9);
+    player.wait(0.5);
+    const Rect cake = player.find("*_cake_2_panel.png").box;
+    ASSERT_NEAR(cake.size().y, 180, 1) << "the screen has not shrunk";
+    player.tap(Vec2{cake.centre().x, cake.bottom - 12});
+    EXPECT_THAT(onPlate(), ElementsAre());
+    player.tap(Vec2{cake.centre().x, cake.bottom + 4});
+    EXPECT_THAT(onPlate(), ElementsAre("cake_2"));
+
+    turn(player.findAll("*_arrow.png").front().centre(), 4);
+    const Rect toy = player.find("*_toy_3_panel.png").box;
+    player.tap(Vec2{toy.centre().x, toy.bottom - 12});
+    player.tap(Vec2{toy.centre().x, toy.bottom + 4});
+    EXPECT_THAT(onPlate(), ElementsAre("cake_2", "toy_3"));
+}
+
+// The menu button takes every tap on its box, so a choice that it hides in part could not be had there.
+TEST_F(CakeDecoration, NothingOnTheShelfLiesUnderTheMenuButton) {
+    const Rect cog = player.find("Setting-Button.png").box;
+    engine::Node& screen = *engine::stage().runningScene();
+    const auto shelf = allUnder<engine::Sprite>(screen, [](const engine::Sprite& sprite) {
+        return sprite.picture().ends_with("_panel.png") &&
+               sprite.picture() != "GlimmerwoodiaCakeDecoration_panel.png";
+    });
+    ASSERT_EQ(shelf.size(), 18);
+    // What the panel's buttons would hide comes to light without them.
+    for (engine::Button* button : allUnder<engine::Button>(screen, [](const engine::Button& button) {
+             return !button.picture().ends_with("_arrow.png");
+         })) {
+        button->setVisible(false);
+    }
+    for (int page = 1; page <= 5; ++page) {
+        for (engine::Sprite* choice : shelf) choice->setVisible(false);
+        const auto bare = player.snapshot();
+        for (engine::Sprite* choice : shelf) {
+            choice->setVisible(true);
+            EXPECT_EQ(difference(bare, player.snapshot(), cog), 0)
+                << choice->picture() << " on page " << page;
+            choice->setVisible(false);
+        }
+        for (engine::Sprite* choice : shelf) choice->setVisible(true);
+        turn(kNext);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ private:
     int category_ = 0;
 };
 
+/// Nodes of a kind under `node`, shown or not: for looking at what a player cannot see.
+template <typename Kind>
+std::vector<Kind*> allUnder(engine::Node& node, const std::function<bool(const Kind&)>& wanted) {
+    std::vector<Kind*> found;
+    auto* kind = dynamic_cast<Kind*>(&node);
+    if (kind != nullptr && wanted(*kind)) found.push_back(kind);
+    for (const auto& child : node.children())
+        std::ranges::copy(allUnder(*child, wanted), std::back_inserter(found));
+    return found;
+}
+
 /// Plays every item of every category from a fresh store. Free items go on, in the category where they were
 /// tapped, whatever is tapped while they fly. Locked ones wear a badge, ask for the reward and stay off; the
 /// reward writes exactly their category's keys, and they are free after it and after a restart. A scene that

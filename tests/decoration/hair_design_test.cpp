@@ -92,6 +92,27 @@ TEST_F(HairDesign, TwoDyesMakeWayForOrnamentsThatReplaceEachOther) {
     }
 }
 
+TEST_F(HairDesign, ADyeTappedOnItsWayOutSetsItOffAgainAndTheOrnamentsWithIt) {
+    constexpr const char* kOrnament = "*_ClipArt_Panel_1.png";
+    constexpr float kOrnamentsX = 682;
+    styleTheLastDesign();
+    player.tap("*_Button_2.png");
+    player.tap("*_Button_1.png");
+    player.wait(0.4);
+    ASSERT_TRUE(player.sees("*_Color_Panel.png")) << "it first draws back before it goes";
+    player.tap("*_Button_1.png");
+    EXPECT_EQ(player.findAll("*_4_Hair_Color.png").size(), 2);
+
+    player.wait(0.65);  // The first way out would be over.
+    EXPECT_TRUE(player.sees("*_Color_Panel.png"));
+    player.wait(0.4);
+    EXPECT_FALSE(player.sees("*_Color_Panel.png"));
+    player.wait(0.6);  // The ornaments sent for first would have arrived; these have hardly set off.
+    EXPECT_FALSE(player.sees(kOrnament));
+    player.wait(0.4);
+    EXPECT_NEAR(player.find(kOrnament).centre().x, kOrnamentsX, 0.1);
+}
+
 TEST_F(HairDesign, DrummingOnADyeLeavesTheOrnamentsInTheirPlace) {
     styleTheLastDesign();
     for (int tap = 0; tap < 6; ++tap) player.tap("*_Button_1.png");

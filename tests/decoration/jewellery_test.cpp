@@ -227,11 +227,15 @@ TEST_P(Ring, IsMadeStageByStageAndEndsInItsBox) {
     player.leave();
     player.leave();
 
-    // A new visit starts at the first stage, and the next ring takes nothing over from this one.
+    // A new visit starts at the first stage. The next ring is given a new large stone, and keeps the small
+    // stones and the metal of this one.
     ringParts(3 - ring).open(player);
     boxRingWithOneStone(player);
-    EXPECT_TRUE(player.sees(numbered("*_RingDecoration_Use_Item_3_%d_1.png", 3 - ring)));
-    EXPECT_FALSE(player.wears(2, 3));
+    EXPECT_TRUE(player.sees(numbered("*_Use_Ring_%d.png", 3 - ring)));
+    EXPECT_TRUE(player.sees(numbered("*_RingDecoration_Use_Item_3_%d_2.png", 3 - ring)));
+    EXPECT_TRUE(player.wears(2, 3));
+    EXPECT_TRUE(player.wears(1, 1));
+    EXPECT_FALSE(player.wears(1, 3));
 }
 
 TEST_P(Ring, ComesFurtherOutOfTheBarWithEachOfSixStrikes) {
@@ -241,6 +245,11 @@ TEST_P(Ring, ComesFurtherOutOfTheBarWithEachOfSixStrikes) {
     openStage(player, 2, "Girl_Ring_Maker_GoldBarCut");
     EXPECT_TRUE(player.sees(numbered("*_Use_Ring_%d.png", GetParam())));
     player.keepShot("Girl_Ring_Maker_GoldBarCut_0");
+    // Nothing else stirs on this part of the bar.
+    constexpr Rect kBarBelowTheSpots{240, 260, 530, 560};
+    const auto still = player.snapshot();
+    player.wait(1.5);
+    EXPECT_GT(difference(still, player.snapshot(), kBarBelowTheSpots), 0.002) << "it twinkles over the bar";
     player.drag({{600, 100}, {700, 100}});
     EXPECT_FALSE(player.sees(kHammer)) << "the chisel is far from the spot";
     if (GetParam() == 2) player.tap("Setting-Button.png");  // The panel must end open either way.

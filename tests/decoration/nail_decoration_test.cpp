@@ -7,6 +7,7 @@ enum MainTool { Cutter = 1, Shaper, Buffer, Polish, PatternedPolish, Stickers };
 
 constexpr int kNailLevel = 8;
 constexpr const char* kButton = "*Nail_Spa_MainTool_%d.png";
+constexpr const char* kButtons = "*Nail_Spa_MainTool_*";
 constexpr const char* kTips = "*Nail_Upper_Cut_*";
 constexpr const char* kRoughness = "*Ruff_Nail_Cut_*";
 constexpr const char* kBareNails = "*_Default_Nail.png";
@@ -18,19 +19,19 @@ Vec2 gripFor(int tool, const Seen& nail) {
     return nail.centre() + kGrips[tool - 1];
 }
 
-/// Those in the window that respond.
-std::vector<int> enabledButtons(const Player& player) {
+/// Those that respond, as the player finds them by swiping along the row.
+std::vector<int> enabledButtons(Player& player) {
     std::vector<int> enabled;
     for (int number = Cutter; number <= Stickers; ++number) {
-        for (const Seen& button : player.findAll(numbered(kButton, number))) {
-            if (button.enabled == true && button.opacity == 255) enabled.push_back(number);
-        }
+        player.scrollTo(numbered(kButton, number), kButtons);
+        const Seen button = player.find(numbered(kButton, number));
+        if (button.enabled == true && button.opacity == 255) enabled.push_back(number);
     }
     return enabled;
 }
 
 void pick(Player& player, int tool) {
-    player.tap(numbered(kButton, tool));
+    player.tapInList(numbered(kButton, tool), kButtons);
     player.wait(0.6);
 }
 
@@ -92,6 +93,7 @@ TEST(NailDecoration, ScribblingFinishesTheCareStepsInOrder) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.picture);
         pick(player, step.tool);
+        const float rowAt = player.find(numbered(kButton, step.tool)).centre().x;
         EXPECT_TRUE(player.sees(step.picture));
         player.takeEvents();
         player.scribble([&] { return player.count(step.burst) == 5; }, {0, 540, 768, 1024});
@@ -104,6 +106,8 @@ TEST(NailDecoration, ScribblingFinishesTheCareStepsInOrder) {
         player.wait(1.2);
         EXPECT_EQ(player.count("particles *"), 1);
         EXPECT_FALSE(player.sees(step.picture)) << "a finished tool goes home, wherever the finger goes";
+        EXPECT_EQ(player.find(numbered(kButton, step.tool)).centre().x, rowAt)
+            << "the row moves only when swiped";
         EXPECT_EQ(enabledButtons(player), step.thenEnabled);
     }
     EXPECT_FALSE(player.sees("panel_makeup.png")) << "the item rack waits for a category";

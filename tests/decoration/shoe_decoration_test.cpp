@@ -52,6 +52,46 @@ TEST(ShoeDecoration, PatternAndLaceGiveWayToEachOtherAndToANewShoe) {
     player.keepShot("Girl_ShoesDecoration_end");
 }
 
+/// Pixels that differ noticeably, as do the four around them: a patch of colour, not the soft rim of an
+/// outline.
+int patchesOfChange(const drive::Snapshot& before, const drive::Snapshot& after) {
+    const auto differs = [&](int x, int y) {
+        const size_t at = static_cast<size_t>(y * before.width + x);
+        const engine::Tint a = before.pixels[at];
+        const engine::Tint b = after.pixels[at];
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    int count = 0;
+    for (int y = 1; y + 1 < before.height; ++y) {
+        for (int x = 1; x + 1 < before.width; ++x) {
+            if (differs(x, y) && differs(x - 1, y) && differs(x + 1, y) && differs(x, y - 1) &&
+                differs(x, y + 1)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The plain shoe stays on under every other, and nothing of it may show past them.
+TEST(ShoeDecoration, NoShoeLetsThePlainOneShowThrough) {
+    DecorationPlayer player(shoes());
+    const auto plain =
+        allUnder<engine::Sprite>(*engine::stage().runningScene(), [](const engine::Sprite& shoe) {
+            return shoe.picture() == "GlimmerwoodiaGirl_ShoesDecoration_Use_Item_1_8.png" &&
+                   dynamic_cast<const engine::Button*>(&shoe) == nullptr;
+        });
+    ASSERT_EQ(plain.size(), 1);
+    for (int shoe = 1; shoe <= 10; ++shoe) {
+        if (shoe == 8) continue;
+        player.wear(Shoe, shoe);
+        const auto over = player.snapshot();
+        plain.front()->setVisible(false);
+        EXPECT_EQ(patchesOfChange(over, player.snapshot()), 0) << "shoe " << shoe;
+        plain.front()->setVisible(true);
+    }
+}
+
 TEST(ShoeDecoration, AnItemIsOnAtOnceWithoutFlying) {
     DecorationPlayer player(shoes());
     player.choose(Ornament);

@@ -3,6 +3,8 @@ package org.petalkit.cpp;
 import java.io.File;
 import java.nio.file.Files;
 import java.util.concurrent.FutureTask;
+import java.util.concurrent.TimeUnit;
+import java.util.function.BooleanSupplier;
 
 /** The tests' way into the library; see probe.cpp. */
 final class Probe {
@@ -24,18 +26,37 @@ final class Probe {
 
     /** Runs the game on a thread of its own, on a fresh store, for as long as `meanwhile` takes. */
     static void play(String build, Meanwhile meanwhile) throws Exception {
-        File folder = Files.createTempDirectory("glimmerwoodia").toFile();
+        play(build, "glimmerwoodia", meanwhile);
+    }
+
+    /** The same in a data folder whose name starts with `name`. */
+    static void play(String build, String name, Meanwhile meanwhile) throws Exception {
+        File folder = Files.createTempDirectory(name).toFile();
         dataFolder = folder.getPath();
-        FutureTask<Void> game = new FutureTask<>(() -> GameWindow.run(build + "/assets", dataFolder), null);
         stored(dataFolder, "temp"); // Makes the file, so that the game and the probe do not race to.
-        new Thread(game).start();
+        FutureTask<Void> game = start(build, dataFolder);
         try {
             meanwhile.run();
         } finally {
             GameWindow.close();
-            game.get();
+            game.get(120, TimeUnit.SECONDS);
             for (File file : folder.listFiles()) file.delete();
             folder.delete();
+        }
+    }
+
+    /** On a thread that does not keep the machine from ending when a test fails. */
+    static FutureTask<Void> start(String build, String dataFolder) {
+        FutureTask<Void> game = new FutureTask<>(() -> GameWindow.run(build + "/assets", dataFolder), null);
+        Thread thread = new Thread(game);
+        thread.setDaemon(true);
+        thread.start();
+        return game;
+    }
+
+    static void waitFor(BooleanSupplier done, String what) throws InterruptedException {
+        for (long start = System.nanoTime(); !done.getAsBoolean(); Thread.sleep(20)) {
+            if (System.nanoTime() - start > TimeUnit.SECONDS.toNanos(120)) throw new AssertionError(what);
         }
     }
 

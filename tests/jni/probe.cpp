@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/host.h"
+#include "app/java_text.h"
 #include "platform/sqlite_store.h"
 
 using game::AdmobHelper;
@@ -27,7 +28,7 @@ JNIEXPORT jfloat JNICALL Java_org_petalkit_cpp_Probe_callEveryMethod(JNIEnv*, jc
     AdmobHelper::hint_rewarded();
     AdmobHelper::keybackNativeAdDialog();
     AdmobHelper::SET_GAME_SCREEN_NAME("a screen");
-    AdmobHelper::SET_GAME_ANALITICS_METHOD("a méthod");
+    AdmobHelper::SET_GAME_ANALITICS_METHOD("a méthod 🌸");
     return game::scale_view;
 }
 
@@ -41,10 +42,10 @@ JNIEXPORT void JNICALL Java_org_petalkit_cpp_Probe_poll(JNIEnv*, jclass, jint ti
 
 JNIEXPORT jint JNICALL Java_org_petalkit_cpp_Probe_stored(JNIEnv* env, jclass, jstring folder, jstring key) {
     const auto read = [env](jstring text) {
-        std::string result(env->GetStringUTFLength(text), '\0');
-        env->GetStringUTFRegion(text, 0, env->GetStringLength(text), result.data());
-        env->ExceptionCheck();
-        return result;
+        std::u16string units(env->GetStringLength(text), u'\0');
+        env->GetStringRegion(text, 0, static_cast<jsize>(units.size()),
+                             reinterpret_cast<jchar*>(units.data()));
+        return game::utf8Of(units);
     };
     return platform::SqliteStore(read(folder) + "/progress.sqlite").getInt(read(key));
 }

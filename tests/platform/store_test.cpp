@@ -6,6 +6,11 @@
 #include <fstream>
 #include <random>
 
+#include <sqlite3.h>
+
+#include "app/globals.h"
+#include "app/native_callbacks.h"
+#include "app/store_keys.h"
 #include "platform/sqlite_store.h"
 #include "support/player.h"
 #include "support/warnings.h"
@@ -37,25 +42,25 @@ std::string contentOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// Counts up under two keys for ever, and reports each number through the pipe once it is flushed.
-[[noreturn]] void countUntilKilled(const fs::path& file, int pipe) {
-    SqliteStore store(file);
-    for (int n = store.getInt("a") + 1;; ++n) {
-        store.set("a", n);
-        store.set("b", n);
-        store.flush();
-        if (write(pipe, &n, sizeof n) < 0) _exit(1);
-    }
+/// Reports a number through the pipe.
+void report(int pipe, int number) {
+    if (write(pipe, &number, sizeof number) < 0) _exit(1);
 }
 
-TEST_F(Store, KilledFiveHundredTimesInMidWriteItLosesNoFlushedKey) {
+/// Runs `work` in a child process, which reports each number that it has saved through the pipe, kills it
+/// at a random moment, and hands `check` the number reported last; round after round, on the same file.
+void killRepeatedly(const fs::path& file, int rounds, void (*work)(const fs::path&, int),
+                    const std::function<void(int)>& check) {
     std::minstd_rand dice(1);
     int reported = 0;
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < rounds && !testing::Test::HasFatalFailure(); ++round) {
         std::array<int, 2> ends{};
         ASSERT_EQ(pipe(ends.data()), 0);
         const pid_t child = fork();
-        if (child == 0) countUntilKilled(file, ends[1]);
+        if (child == 0) {
+            work(file, ends[1]);
+            _exit(0);
+        }
         close(ends[1]);
         // Most kills land among the writes; the rest while the file is being made or opened.
         if (round % 5 != 0) {
@@ -67,26 +72,131 @@ TEST_F(Store, KilledFiveHundredTimesInMidWriteItLosesNoFlushedKey) {
         while (read(ends[0], &reported, sizeof reported) > 0) {
         }
         close(ends[0]);
+        check(reported);
+    }
+}
 
+/// Counts up under two keys for ever.
+void countUntilKilled(const fs::path& file, int pipe) {
+    SqliteStore store(file);
+    for (int n = store.getInt("a") + 1;; ++n) {
+        store.set("a", n);
+        store.set("b", n);
+        store.flush();
+        report(pipe, n);
+    }
+}
+
+TEST_F(Store, KilledFiveHundredTimesInMidWriteItLosesNoFlushedKey) {
+    killRepeatedly(file, 500, countUntilKilled, [this](int reported) {
         const SqliteStore store(file);
         ASSERT_GE(store.getInt("a"), reported);
         ASSERT_EQ(store.getInt("a"), store.getInt("b")) << "a flush is all or nothing";
-    }
+    });
     EXPECT_THAT(warnings.lines, ElementsAre());
 }
 
-TEST_F(Store, ADamagedFileIsSetAsideUntouchedAndTheStoreWorksAgain) {
-    const std::vector<std::function<void(std::string&)>> damages{
-        [](std::string& bytes) { bytes = "this is no database, but it is long enough to be taken for one"; },
-        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
-        [](std::string& bytes) { bytes.replace(8192, 2000, 2000, '\x5a'); },
+/// Each category of the make-up and the necklace scenes in turn, as rewards free them.
+std::vector<std::string> rewardRow(int category) {
+    std::vector<std::string> row;
+    for (int item = 1; item <= 10; ++item) {
+        row.push_back(game::key::makeUpItem(category, item));
+        row.push_back(game::key::necklaceItem(1, category, item));
+    }
+    return row;
+}
+
+/// Watches one rewarded video after another, in a jewellery visit that went through the make-up scene.
+void rewardUntilKilled(const fs::path& file, int pipe) {
+    SqliteStore store(file);
+    game::Is_Makeup_View = game::Is_GirlNeckless_View = true;
+    game::Girl_NecklessDesign_Level_No = 1;
+    for (int category = 1;; ++category) {
+        if (store.find(rewardRow(category).front())) continue;
+        game::MakeUp_MainTool_clicked = game::Girl_NecklessDesign_MainTool_clicked = category;
+        game::unlockCurrentCategory(store);
+        report(pipe, category);
+    }
+}
+
+TEST_F(Store, KilledWhileARewardIsSavedItFreesTheWholeRowOrNothing) {
+    killRepeatedly(file, 150, rewardUntilKilled, [this](int reported) {
+        const SqliteStore store(file);
+        for (int category = 1; category <= reported || store.find(rewardRow(category).front()); ++category) {
+            int freed = 0;
+            for (const std::string& key : rewardRow(category)) freed += store.getInt(key);
+            ASSERT_TRUE(freed == 0 || freed == 20) << freed << " of category " << category;
+            ASSERT_TRUE(category > reported || freed == 20) << "category " << category << " was reported";
+        }
+    });
+    EXPECT_THAT(warnings.lines, ElementsAre());
+}
+
+/// The size of what the log of writes has grown to.
+uintmax_t logSize(const fs::path& file) {
+    std::error_code none;
+    return fs::file_size(file.string() + "-wal", none);
+}
+
+TEST_F(Store, SavingWhatItAlreadyHoldsWritesNothing) {
+    SqliteStore store(file);
+    store.set("rated", 1);
+    store.flush();
+    const uintmax_t before = logSize(file);
+    for (int i = 0; i < 100; ++i) {
+        store.set("rated", 1);
+        store.flush();
+    }
+    EXPECT_EQ(logSize(file), before);
+    store.set("rated", 0);
+    store.flush();
+    EXPECT_GT(logSize(file), before);
+    EXPECT_EQ(SqliteStore(file).getInt("rated", 7), 0);
+}
+
+/// Makes a file of saved progress that is not ours: it can be read but would refuse to be written.
+std::function<void(const fs::path&)> foreign(const std::string& statements) {
+    return [statements](const fs::path& file) {
+        for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end);
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        ASSERT_EQ(sqlite3_exec(database, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << statements;
+        sqlite3_close(database);
+    };
+}
+
+std::function<void(const fs::path&)> bytewise(const std::function<void(std::string&)>& damage) {
+    return [damage](const fs::path& file) {
+        std::string bytes = contentOf(file);
+        damage(bytes);
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+}
+
+TEST_F(Store, ADamagedOrForeignFileIsSetAsideUntouchedAndTheStoreWorksAgain) {
+    const std::string row = "INSERT INTO store VALUES ('progress', 7);";
+    const std::vector<std::function<void(const fs::path&)>> damages{
+        bytewise([](std::string& bytes) {
+            bytes = "this is no database, but it is long enough to be taken for one";
+        }),
+        bytewise([](std::string& bytes) { bytes.resize(bytes.size() / 2); }),
+        bytewise([](std::string& bytes) { bytes.replace(8192, 2000, 2000, '\x5a'); }),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL, since TEXT);"
+                "INSERT INTO store VALUES ('progress', 7, 'today');"),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK (value > 5)) WITHOUT "
+                "ROWID;" +
+                row),
+        foreign("CREATE TABLE kept (key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                "INSERT INTO kept VALUES ('progress', 7); CREATE VIEW store AS SELECT * FROM kept;"),
+        foreign("CREATE TABLE store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;" + row +
+                "CREATE TRIGGER keep BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'kept'); END;"),
     };
     int number = 0;
     for (const auto& damage : damages) {
         saveProgress();
-        std::string bytes = contentOf(file);
-        damage(bytes);
-        std::ofstream(file, std::ios::binary) << bytes;
+        damage(file);
+        const std::string bytes = contentOf(file);
         warnings.lines.clear();
         {
             SqliteStore store(file);

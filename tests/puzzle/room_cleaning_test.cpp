@@ -94,6 +94,32 @@ TEST_F(RoomCleaning, ADroppedClothWaitsForTheNextStrokeAndTheHandShowsTheWay) {
     }
 }
 
+TEST_F(RoomCleaning, AClothLetGoBeyondTheWindowCanStillBePutAway) {
+    player.drag({cloth(1), {1000, 800}});
+    player.drag({cloth(2), player.find(kBasket).centre()});
+    const Rect first = player.find("*_cloth 1.png").box;
+    EXPECT_NEAR(first.right, 768, 0.01) << "wholly in view, and as near to the finger as it can be";
+    putAway({1, 3, 4});
+    player.wait(4.1);
+    EXPECT_TRUE(player.sees(kDuster));
+}
+
+// Each cobweb, stain and cloth lies over those before it, and the hand that shows the first cloth the way
+// lies among them.
+TEST_F(RoomCleaning, TheMessLiesInTheOrderItWasMade) {
+    player.waitUntil([&] { return player.sees("Hint_hand.png"); }, 2.1);
+    std::vector<std::string> seen;
+    for (const Seen& each : player.look()) {
+        if (each.picture.find("_cloth ") != std::string::npos || each.picture.ends_with("_jali.png") ||
+            each.picture.find("_dart ") != std::string::npos || each.picture == "Hint_hand.png") {
+            seen.push_back(each.picture.substr(each.picture.find_last_of('_') + 1));
+        }
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("jali.png", "dart 1.png", "cloth 1.png", "hand.png", "jali.png",
+                                           "dart 2.png", "cloth 2.png", "jali.png", "dart 3.png",
+                                           "cloth 3.png", "jali.png", "dart 4.png", "cloth 4.png"));
+}
+
 TEST_F(RoomCleaning, ACobwebGoesWithTheFiftyFirstMove) {
     putAway({1, 2, 3, 4});
     player.wait(4.1);
@@ -108,13 +134,14 @@ TEST_F(RoomCleaning, ACobwebGoesWithTheFiftyFirstMove) {
     EXPECT_EQ(player.findAll(kCobweb).size(), 3);
 }
 
-TEST_F(RoomCleaning, AToolCaughtOnItsWayInStaysWhereItIsPut) {
+TEST_F(RoomCleaning, AToolCaughtOnItsWayInStaysWhereItIsPutAndWhollyInView) {
     putAway({1, 2, 3, 4});
     player.waitUntil([&] { return player.sees(kDuster) && player.find(kDuster).box.left < 740; });
-    constexpr Vec2 kLeftEdge{10, 160};
-    player.drag({{750, 160}, kLeftEdge}, 60);
+    player.drag({{750, 160}, {10, 160}}, 60);
     player.wait(3);
-    EXPECT_LT((player.find(kDuster).box.centre() - kLeftEdge).length(), 1);
+    const Rect duster = player.find(kDuster).box;
+    EXPECT_NEAR(duster.left, 0, 0.5) << "as near to the finger as it can be";
+    EXPECT_NEAR(duster.centre().y, 160, 0.5);
 }
 
 }  // namespace

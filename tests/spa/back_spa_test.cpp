@@ -34,13 +34,15 @@ TEST(BackSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     player.tap(numbered(kStone, 5));
     player.wait(0.8);
     player.keepShot("BackSpa_tray");
-    const auto placeOnTray = [&] {
-        return player.find(numbered(kStone, 5)).box.centre() - player.find("*_plat.png").box.centre();
+    const auto placeOnTray = [&](int stone) {
+        return player.find(numbered(kStone, stone)).box.centre() - player.find("*_plat.png").box.centre();
     };
-    const Vec2 place = placeOnTray();
-    EXPECT_LT(place.length(), 40);
-    player.wait(0.35);
-    EXPECT_LT((placeOnTray() - place).length(), 1) << "the stone must ride on the leaving tray";
+    EXPECT_LT(placeOnTray(5).length(), 40);
+    const Vec2 first = placeOnTray(1);
+    player.wait(0.45);  // A quarter of the way out.
+    const Vec2 gone = placeOnTray(1);
+    EXPECT_NEAR(gone.x, first.x * 0.75, 3) << "tray and stones all head for the same line beyond the edge";
+    EXPECT_NEAR(gone.y, first.y, 0.5);
 
     player.wait(3);
     EXPECT_FALSE(player.sees("*_stone *") || player.sees("*_plat.png"));

@@ -51,7 +51,11 @@ TEST_P(EverySpa, IsFinishedInSilenceByAScribblerWhoTapsTwiceWithEffectsOff) {
     for (int tool = 1; tool <= spa.steps; ++tool) {
         SCOPED_TRACE(numbered("tool %d", tool));
         player.pick(tool, 2);
+        const float left = player.find(player.button(tool)).box.left;
         player.scribbleInStrokes();
+        player.wait(1);
+        EXPECT_NEAR(player.find(player.button(tool)).box.left, left, 0.5)
+            << "only a swipe moves the tool list";
     }
     player.wait(2);
     EXPECT_EQ(player.seesCompletion(), player.screen() != kFeetSpa.screen) << "only the feet spa has no end";

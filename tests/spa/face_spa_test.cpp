@@ -1,3 +1,5 @@
+#include "engine/particles.h"
+#include "engine/stage.h"
 #include "spa/spa_player.h"
 
 namespace test {
@@ -25,6 +27,33 @@ bool isShowerAtHand(const Player& player) {
     return player.sees(kShower) && player.find(kShower).box.right < 1000;
 }
 
+/// Where the steam comes out, from the lower left corner of the steamer's box.
+std::optional<Vec2> steamOutlet() {
+    std::optional<Vec2> outlet;
+    const std::function<void(const engine::Node&)> search = [&](const engine::Node& node) {
+        for (const auto& child : node.children()) {
+            const auto* steamer = dynamic_cast<const engine::Sprite*>(child.get());
+            if (steamer && steamer->picture() == "Glimmerwoodiaface_spa_stemaar_Use.png") {
+                for (const auto& effect : steamer->children())
+                    if (dynamic_cast<const engine::ParticleSystem*>(effect.get()))
+                        outlet = effect->position();
+            }
+            search(*child);
+        }
+    };
+    search(*engine::stage().runningScene());
+    return outlet;
+}
+
+TEST(FaceSpa, TheSteamComesOutOfTheSpoutLowOnTheSteamersLeft) {
+    SpaPlayer player(kFaceSpa);
+    player.open();
+    const auto outlet = steamOutlet();
+    ASSERT_TRUE(outlet.has_value());
+    EXPECT_NEAR(outlet->x, 50, 0.01);
+    EXPECT_NEAR(outlet->y, 40, 0.01);
+}
+
 TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     SpaPlayer player(kFaceSpa);
     player.open();
@@ -38,6 +67,10 @@ TEST(FaceSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees("*_dirty.png"));
 
     player.pick(4);
+    player.down({600, 700});
+    player.slideTo({384, 600});
+    player.keepShot("FaceSpa_4_steaming");
+    player.up();
     sweepFace(player);
     EXPECT_EQ(player.findAll("WaterDrops.png").size(), 10);
     player.keepShot("FaceSpa_4");

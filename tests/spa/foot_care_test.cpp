@@ -53,7 +53,7 @@ public:
 
     /// Picks the tool the moment its button is in reach, and sweeps it over the feet.
     void rush(int tool) {
-        wait(0.5);
+        scrollTo(button(tool), anyButton());
         tap(button(tool));
         down(kRestPoint);
         slideTo(kFeet, 80);
@@ -154,6 +154,8 @@ TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
         player.goToHint();
         player.wait(1);
         EXPECT_EQ(player.findAll("*_Char_Fish.png").size(), 10);
+        EXPECT_TRUE(player.drawsOver("*_Fish_Bowl.png", "*_Char_Fish.png"))
+            << "the fish swim behind the glass";
     });
     EXPECT_FALSE(player.sees("*_Fish*") || player.sees("*_Flaky_Skin.png") || player.seesCompletion());
     player.treat(14, [&] { player.rubAtHint(); });
@@ -176,8 +178,9 @@ TEST(FootCare, AScribblerLeavesNoToolLyingAbout) {
     player.scribbleSteps(11, 14, kPicture);
     player.wait(6);
     EXPECT_TRUE(player.seesCompletion());
-    for (const char* tool :
-         {"*_Remover*", "*_cutter_*", "*_shower.png", "*_Vinegar_*", "*_Solt_*", "*_USE.png", kHint}) {
+    // The nail tools are left out: their paths lead them out, unless the finger holds one at the end.
+    for (const char* tool : {"*_Vadhiya_Remover.png", "*_Dhimchu_Remover_*", "*_shower.png", "*_Vinegar_*",
+                             "*_Solt_*", "*_USE.png", kHint}) {
         EXPECT_FALSE(player.sees(tool)) << tool;
     }
 }
@@ -188,6 +191,7 @@ TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
     player.rush(11);
     player.wait(0.6);
     EXPECT_FALSE(player.sees(kHint)) << "the step was over before its marker came";
+    player.scrollTo(player.button(14), player.anyButton());  // So that the last three are all in reach.
     for (int tool = 12; tool <= 14; ++tool) player.rush(tool);
     ASSERT_TRUE(player.sees("*_Towel_USE.png"));
     ASSERT_LT(player.sees(kWetSkin) ? player.find(kWetSkin).opacity : 0, 5) << "not quick enough";
@@ -197,6 +201,43 @@ TEST(FootCare, AQuickPlayersTowelWaitsForTheSkinToBeWet) {
     EXPECT_EQ(player.find(kWetSkin).opacity, 255);
     player.scribble([&] { return player.seesCompletion(); }, kPicture);
     EXPECT_FALSE(player.sees(kWetSkin));
+}
+
+TEST(FootCare, TheMarkerLeavesTheFirstWartWhenTheStoneFindsItGone) {
+    FootCarer player;
+    player.scribbleSteps(1, 4, kPicture);
+    player.pick(5);
+    player.down(kRestPoint);
+    const Vec2 spot = player.goToHint();
+    const Vec2 first = player.find("*_Vadhiya_1.png").centre();
+    for (int i = 0; player.sees("*_Vadhiya_1.png"); ++i) {
+        ASSERT_LT(i, 100);
+        player.move(spot + Vec2{i % 2 == 0 ? 4.0F : -4.0F, 0});
+    }
+    player.wait(0.3);
+    EXPECT_LT((player.find(kHint).centre() - first).length(), 5) << "until the stone comes by once more";
+    player.move(spot);
+    EXPECT_LT((player.find(kHint).centre() - player.find("*_Vadhiya_2.png").centre()).length(), 5);
+    EXPECT_FALSE(player.isLoopSounding());
+}
+
+TEST(FootCare, ANailToolHeldAtTheEndOfItsStepStaysWithTheFinger) {
+    FootCarer player;
+    player.scribbleSteps(1, 6, kPicture);
+    player.pick(7);
+    player.down(kRestPoint);
+    for (int foot = 0; foot < 2; ++foot) {
+        player.goToHint({0, 100});
+        player.wait(foot == 0 ? 17.2 : 17);
+    }
+    // Past the end of the path, the finger takes the tool back, and the step ends with it there.
+    const Vec2 held{600, 600};
+    player.slideTo(held);
+    player.wait(0.6);
+    ASSERT_TRUE(player.isStepOver());
+    player.wait(3);
+    EXPECT_LT((player.find("*_NailString_Remover.png").centre() - held - Vec2{20, 40}).length(), 2);
+    player.up();
 }
 
 TEST(FootCare, InterruptionsKeepTheProgressAndEndTheSound) {

@@ -1,7 +1,22 @@
+#include "engine/stage.h"
 #include "spa/spa_player.h"
 
 namespace test {
 namespace {
+
+/// The shades laid on the screen that is shown: clear and black, between the veil and the menu panel.
+int clearShades() {
+    int found = 0;
+    for (const auto& screen : engine::stage().runningScene()->children()) {
+        for (const auto& child : screen->children()) {
+            const auto* shade = dynamic_cast<const engine::ColourLayer*>(child.get());
+            const engine::Colour colour = child->colour();
+            found += shade && child->zOrder() == 999 && child->opacity() == 0 && colour.r == 0 &&
+                     colour.g == 0 && colour.b == 0;
+        }
+    }
+    return found;
+}
 
 /// Up one side of the hair, over the crown and down the other, along its outer and then its inner edge.
 const std::vector<Vec2> kOverTheHair{{160, 550}, {170, 720}, {260, 900}, {400, 960}, {550, 880}, {630, 700},
@@ -32,10 +47,12 @@ TEST(HairSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_FALSE(player.sees("WaterDrops.png"));
     EXPECT_TRUE(player.sees("*_Hair_2.png"));
     EXPECT_FALSE(player.seesCompletion());
+    EXPECT_EQ(clearShades(), 0);
 
     player.playStep(6, [&] { player.drag({{700, 854}, {384, 800}}); });
     EXPECT_TRUE(player.sees("*_spa_towel_use.png"));
     EXPECT_TRUE(player.seesCompletion());
+    EXPECT_EQ(clearShades(), 1);
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
     EXPECT_EQ(player.count("particles ballon_*"), 4);
     EXPECT_EQ(player.count("host showRatingBarDialog"), 1);

@@ -47,6 +47,7 @@ TEST(LegSpa, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_EQ(player.count("sound Tap sound.mp3"), 1);
     player.wait(3);
     player.keepShot("LegSpa_wax");
+    EXPECT_TRUE(player.drawsOver("Pimpal.png", "*_wax_anim_*")) << "the strips lie under the pimples";
     player.wait(1.2);
     EXPECT_FALSE(player.sees("*_Hair_2.png"));
     EXPECT_TRUE(player.sees("*_Hair_1.png")) << "each strip sets in its own time";

@@ -1,5 +1,10 @@
 #include "spa/spa_player.h"
 
+#include <set>
+
+#include "engine/button.h"
+#include "engine/stage.h"
+
 namespace test {
 
 void SpaPlayer::open() {
@@ -36,8 +41,39 @@ void SpaPlayer::pick(int tool, int taps) {
     pickDisabledButton_ = !isOffered(tool);
 }
 
+bool SpaPlayer::drawsOver(const std::string& upper, const std::string& lower) const {
+    const auto names = [this](const std::string& pattern) {
+        std::set<std::string> found;
+        for (const Seen& seen : findAll(pattern)) found.insert(seen.picture);
+        return found;
+    };
+    const auto uppers = names(upper);
+    const auto lowers = names(lower);
+    if (uppers.empty() || lowers.empty()) return false;
+    bool upperSeen = false;
+    for (const Seen& seen : look()) {
+        if (uppers.contains(seen.picture)) upperSeen = true;
+        if (lowers.contains(seen.picture) && upperSeen) return false;
+    }
+    return true;
+}
+
+namespace {
+
+/// Wherever the list has it. A child who sees no button to press swipes for one; this saves the swipes.
+bool isEnabledAnywhere(const engine::Node& node, const std::string& picture) {
+    return std::ranges::any_of(node.children(), [&](const auto& child) {
+        const auto* button = dynamic_cast<const engine::Button*>(child.get());
+        return (button && button->isEnabled() && button->picture() == picture) ||
+               isEnabledAnywhere(*child, picture);
+    });
+}
+
+}  // namespace
+
 bool SpaPlayer::isStepOver() const {
-    if (isOffered(picked_ + 1) || seesCompletion()) return true;
+    if (isEnabledAnywhere(*engine::stage().runningScene(), button(picked_ + 1)) || seesCompletion())
+        return true;
     return !pickDisabledButton_ && find(button(picked_)).enabled == false;
 }
 

@@ -42,6 +42,8 @@ public:
     void pick(int tool, int taps = 1);
     /// Judged by the buttons, for the tool picked last.
     bool isStepOver() const;
+    /// Whether both are in view, and every `upper` is drawn after, so over, every `lower`.
+    bool drawsOver(const std::string& upper, const std::string& lower) const;
 
     /// One stroke to each of these with the tool's working end, which is `reach` from the finger.
     void visit(const std::vector<Seen>& targets, Vec2 reach = {});

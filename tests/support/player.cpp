@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include "platform/machine.h"
+
 #include <cstdlib>
 
 namespace test {
@@ -33,7 +35,7 @@ TempFolder::~TempFolder() {
 }
 
 Player::~Player() {
-    EXPECT_THAT(missingAssets(), testing::IsEmpty());
+    EXPECT_THAT(missingAssets(), testing::UnorderedElementsAreArray(damaged));
 }
 
 std::vector<Seen> Player::findAll(const std::string& picture) const {
@@ -202,6 +204,12 @@ void Player::switchEffectsOff() {
 void Player::keepShot(const std::string& name) const {
     const char* folder = std::getenv("SHOTS");
     if (folder == nullptr) return;
+    // SHOTS_FRAME=450x600 draws the shots into a window of that many pixels.
+    int width = 0;
+    int height = 0;
+    if (const char* frame = std::getenv("SHOTS_FRAME");
+        frame && std::sscanf(frame, "%dx%d", &width, &height) == 2)
+        machine().renderer.setFrameSize(width, height);
     fs::create_directories(folder);
     EXPECT_TRUE(shot(fs::path(folder) / (name + ".png")));
 }

@@ -35,6 +35,9 @@ public:
     using Harness::Harness;
     ~Player();
 
+    /// The assets that the test has damaged itself, which are then the only ones reported missing.
+    std::vector<std::string> damaged;
+
     // Looking and listening.
 
     /// Back to front.
@@ -78,7 +81,8 @@ public:
     /// On the title screen.
     void switchEffectsOff();
 
-    /// Writes `name`.png to the folder named by the environment variable SHOTS, if that is set.
+    /// Writes `name`.png to the folder named by the environment variable SHOTS, if that is set, in a window
+    /// of the size that SHOTS_FRAME gives ("450x600"), if that is set.
     void keepShot(const std::string& name) const;
 
     /// These remember where the finger is.

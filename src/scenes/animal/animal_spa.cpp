@@ -5,11 +5,7 @@
 namespace game {
 namespace {
 
-constexpr CareLevel kLevel{.analyticsName = "Spa",
-                           .nextLevel = 3,
-                           .jungleInterval = 30,
-                           .coatPattern = "Animal_Spa_Animal_%d_Character_Soap.png",
-                           .insectPattern = "Animal_Spa_Jivda_5.png"};
+constexpr CareLevel kLevel{.analyticsName = "Spa", .nextLevel = 3, .jungleInterval = 30};
 
 constexpr const char* kButtons = "Animal_Spa_Panel_Tool_%d.png";
 
@@ -29,10 +25,25 @@ GlassLayer::Design insectsInFur() {
 }  // namespace
 
 Animal_Spa_View::Animal_Spa_View() : room_(*this, kLevel, Setting_Animal_Spa_View) {
+    Create_Character(Char_No);
     room_.Create_Tool_Panel({.buttonPattern = kButtons, .slots = {-250, 0, 250}, .pageDrop = 1000},
                             createTools());
     room_.panel().rise(0.5);
     after(1, [this] { room_.offer(Trimmer); });
+}
+
+void Animal_Spa_View::Create_Character(int animal) {
+    Char_No = animal;
+    Patient& patient = room_.patient;
+    patient.addBody();
+    patient.addClosedEyes();
+    patient.addInsects("Animal_Spa_Jivda_5.png");
+    patient.addDust();
+    patient.addHair();
+    patient.addWater();
+    patient.addCoat(numbered("Animal_Spa_Animal_%d_Character_Soap.png", animal));
+    patient.addGlow();
+    for (int drop = 1; drop <= static_cast<int>(kDrops); ++drop) patient.addDrop(drop);
 }
 
 std::vector<CareTool> Animal_Spa_View::createTools() {
@@ -65,13 +76,13 @@ std::vector<CareTool> Animal_Spa_View::createTools() {
 
 void Animal_Spa_View::takeTrimmer() {
     room_.setMask();
-    room_.patient.hair.setVisible(false);
+    room_.patient.hair->setVisible(false);
 }
 
 void Animal_Spa_View::trim() {
     const auto clippings = [this] { addBurst(*this, "eyebrow.plist", room_.tool.position(), kEffectZ); };
     if (!room_.paint("trimmer.mp3", clippings)) return;
-    partice(*this);
+    partice();
     room_.leavePaintingFor(Magnifier);
 }
 
@@ -88,7 +99,7 @@ void Animal_Spa_View::squeeze() {
 
 void Animal_Spa_View::lather() {
     if (!room_.spreadDrops()) return;
-    partice(*this);
+    partice();
     room_.leavePaintingFor(Shower);
 }
 
@@ -103,8 +114,12 @@ void Animal_Spa_View::towel() {
     room_.play({{0.5, [this] { celebrateOnAnimal(); }}, {1, [this] { room_.complete(); }}});
 }
 
+void Animal_Spa_View::partice(Vec2 point) {
+    game::partice(*this, point);
+}
+
 void Animal_Spa_View::celebrateOnAnimal() {
-    partice(*this, Patient::kMiddle);
+    partice(Patient::kMiddle);
     room_.putToolAway();
 }
 

@@ -13,6 +13,8 @@ public:
 private:
     enum Tool { Trimmer = 1, Magnifier, Tube, Lather, Shower, Towel };
 
+    /// The animal, back to front.
+    void Create_Character(int animal);
     std::vector<CareTool> createTools();
 
     void takeTrimmer();
@@ -22,6 +24,7 @@ private:
     void lather();
     void shower();
     void towel();
+    void partice(Vec2 point = kCentre);
     void celebrateOnAnimal();
 
     CareRoom room_;

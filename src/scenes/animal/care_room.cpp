@@ -2,6 +2,7 @@
 
 #include "common/celebration.h"
 #include "common/loop_sound.h"
+#include "common/treatment.h"
 #include "shell/play_panel.h"
 
 namespace game {
@@ -25,16 +26,17 @@ void Jungle_Environment_Sound() {
     if (store().getBool(key::kMusicOn)) playEffect("jungle_Environment.mp3");
 }
 
-Patient& Create_Character(Layer& screen, const CareLevel& level) {
+/// A level opened before any animal was chosen is the first animal's.
+Sprite& addGlade(Layer& screen) {
     if (Char_No == 0) Char_No = 1;
-    return screen.add<Patient>(0, numbered(level.coatPattern, Char_No), level.insectPattern);
+    return game::addBackground(screen, "PlayArea_BG.jpg");
 }
 
 }  // namespace
 
 CareRoom::CareRoom(Layer& screen, const CareLevel& level, PanelGlobal& menu)
-    : background(addBackground(screen, "PlayArea_BG.jpg")),
-      patient(Create_Character(screen, level)),
+    : background(addGlade(screen)),
+      patient(screen.add<Patient>(0)),
       tool(addSprite(screen, "Pimpal.png", kToolRest + kOffStage, kToolZ)),
       hint(screen.add<TapHint>(kHintZ)),
       screen_(screen),
@@ -87,7 +89,7 @@ void CareRoom::follow(const Touch& touch) {
     if (currentTool_ == kNoTool) return;
     // What is left of the flight would carry the tool away from the finger.
     tool.stop(flight_);
-    tool.setPosition(touch.point);
+    carryTo(tool, touch.point, Keep::Grip);
     strokeLength_ = (touch.point - touch.previous).length();
     tools_[currentTool_ - 1].work();
 }

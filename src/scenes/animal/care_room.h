@@ -14,8 +14,6 @@ struct CareLevel {
     const char* analyticsName;
     int nextLevel;
     float jungleInterval;  ///< Seconds.
-    const char* coatPattern;
-    const char* insectPattern;
 };
 
 /// The anchor of a tool that hangs from the finger.
@@ -80,6 +78,7 @@ public:
     bool dry(Vec2 reach, const char* sound);
 
     Sprite& background;
+    /// Empty: the scene lays the animal's pictures into it.
     Patient& patient;
     Sprite& tool;
     TapHint& hint;

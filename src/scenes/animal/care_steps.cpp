@@ -84,8 +84,8 @@ void CareRoom::setMask() {
 
 void CareRoom::maskCoat() {
     setMask();
-    patient.coat.setVisible(true);
-    patient.body.setOpacity(0);
+    patient.coat->setVisible(true);
+    patient.body->setOpacity(0);
 }
 
 bool CareRoom::paint(const char* sound, const Callback& covered) {
@@ -119,17 +119,17 @@ void CareRoom::leavePaintingFor(int next) {
 }
 
 bool CareRoom::shower() {
-    const bool done = wipe(patient.coat, kShowerReach, "shower_playing.mp3");
+    const bool done = wipe(*patient.coat, kShowerReach, "shower_playing.mp3");
     // The dirt goes with the coat, and the wet animal comes out from under both.
-    const int left = patient.coat.opacity();
-    patient.dust.setOpacity(left);
-    patient.body.setOpacity(kOpaque - left);
-    patient.water.setOpacity(kOpaque - left);
+    const int left = patient.coat->opacity();
+    patient.dust->setOpacity(left);
+    patient.body->setOpacity(kOpaque - left);
+    patient.water->setOpacity(kOpaque - left);
     return done;
 }
 
 bool CareRoom::dry(Vec2 reach, const char* sound) {
-    return wipe(patient.water, reach, sound);
+    return wipe(*patient.water, reach, sound);
 }
 
 bool CareRoom::wipe(Sprite& overlay, Vec2 reach, const char* sound) {

@@ -11,35 +11,60 @@ std::string animalPicture(const std::string& part) {
     return numbered("Animal_Surgery_Animal_%d_", Char_No) + part + ".png";
 }
 
-Patient::Patient(const std::string& coatPicture, const std::string& insectPattern)
-    : body(addSprite(*this, animalPicture("Character"), kMiddle, Body)),
-      hair(addSprite(*this, animalPicture("Character_Hair"), kMiddle, Fur)),
-      dust(addSprite(*this, animalPicture("Character_Dust"), kMiddle, Mud)),
-      water(addSprite(*this, animalPicture("Character_Water"), kMiddle, Coat)),
-      coat(addSprite(*this, coatPicture, kMiddle, Coat)),
-      closedEyes_(addSprite(*this, animalPicture("Character_EyeClose"),
-                            kCentre + placesOf(Char_No).closedEyes, Face)),
-      glow_(addSprite(*this, animalPicture("Character_Border"), kMiddle, Glow)),
-      popUps_(every(kPopUpInterval, [this] { Char_Jivda_Anim(); })) {
-    water.setOpacity(0);
-    coat.setVisible(false);
-    glow_.run(forever(scaleTo(0.5, 1), scaleTo(0.5, 1.05)));
-    setSoothed(false);
+Sprite& Patient::lay(const std::string& picture, Vec2 place) {
+    return addSprite(*this, picture, place);
+}
 
+void Patient::addBody() {
+    body = &lay(animalPicture("Character"));
+}
+
+void Patient::addClosedEyes() {
+    closedEyes_ = &lay(animalPicture("Character_EyeClose"), kCentre + placesOf(Char_No).closedEyes);
+    closedEyes_->setVisible(false);
+}
+
+void Patient::addInsects(const std::string& pattern) {
     for (int number = 1; const Vec2 place : placesOf(Char_No).insects) {
-        insects.push_back(&addSprite(*this, numbered(insectPattern, number++), kCentre + place, Face));
+        insects.push_back(&lay(numbered(pattern, number++), kCentre + place));
         insects.back()->setVisible(false);
     }
-    for (int number = 1; const Vec2 place : placesOf(Char_No).drops) {
-        const std::string picture = numbered("Animal_Surgery_Tool_1_Drop_%d.png", number++);
-        drops.push_back(&addSprite(*this, picture, kCentre + place, Dabs));
-        drops.back()->setScale(0);
-    }
+    popUps_ = every(kPopUpInterval, [this] { Char_Jivda_Anim(); });
+}
+
+void Patient::addHair() {
+    hair = &lay(animalPicture("Character_Hair"));
+}
+
+void Patient::addDust() {
+    dust = &lay(animalPicture("Character_Dust"));
+}
+
+void Patient::addWater() {
+    water = &lay(animalPicture("Character_Water"));
+    water->setOpacity(0);
+}
+
+void Patient::addCoat(const std::string& picture) {
+    coat = &lay(picture);
+    coat->setVisible(false);
+}
+
+void Patient::addGlow() {
+    glow_ = &lay(animalPicture("Character_Border"));
+    glow_->setVisible(false).run(forever(scaleTo(0.5, 1), scaleTo(0.5, 1.05)));
+}
+
+Sprite& Patient::addDrop(int number) {
+    const Vec2 place = placesOf(Char_No).drops.at(number - 1);
+    drops.push_back(&lay(numbered("Animal_Surgery_Tool_1_Drop_%d.png", number), kCentre + place));
+    drops.back()->setScale(0);
+    return *drops.back();
 }
 
 void Patient::setSoothed(bool soothed) {
-    closedEyes_.setVisible(soothed);
-    glow_.setVisible(soothed);
+    closedEyes_->setVisible(soothed);
+    glow_->setVisible(soothed);
 }
 
 std::vector<const Node*> Patient::stillPictures() const {

@@ -9,18 +9,28 @@ namespace game {
 /// One of the current animal's pictures: `animalPicture("Character_Hair")`.
 std::string animalPicture(const std::string& part);
 
-/// The animal being cared for, with everything that both care scenes lay over it.
+/// The animal being cared for, with everything that both care scenes lay over it. Each picture is laid over
+/// those laid before it, so a scene builds the animal in the order in which it is to be drawn.
 class Patient : public Layer {
 public:
-    /// The z-orders within the layer, so that a scene can slip its own pictures in between. The mud
-    /// has a glum face painted on it, which tears and shut eyes have to cover.
-    enum Depth { Glow, Body, Mud, Tears, Face, Fur, Wounds, Coat, Dabs, Xray };
-
     static constexpr Vec2 kMiddle = fromCentre(0, 150);
 
-    /// The coat is what gets painted on and showered off. It shows the animal too, for the body is clear
-    /// meanwhile. The insects' pattern is given each one's number.
-    Patient(const std::string& coatPicture, const std::string& insectPattern);
+    Sprite& lay(const std::string& picture, Vec2 place = kMiddle);
+
+    // The pictures that both scenes have.
+
+    void addBody();
+    void addClosedEyes();
+    /// Each is given its number in the pattern. They start popping up now and then.
+    void addInsects(const std::string& pattern);
+    void addHair();
+    void addDust();
+    void addWater();
+    /// What gets painted on and showered off: it shows the animal too, for the body is clear meanwhile.
+    void addCoat(const std::string& picture);
+    void addGlow();
+    /// Drops count from 1.
+    Sprite& addDrop(int number);
 
     /// An animal enjoys being worked on: it shuts its eyes and glows.
     void setSoothed(bool soothed);
@@ -28,14 +38,14 @@ public:
     std::vector<const Node*> stillPictures() const;
     void banishInsects();
 
-    Sprite &body, &hair, &dust, &water, &coat;
+    Sprite *body{}, *hair{}, *dust{}, *water{}, *coat{};
     std::vector<Sprite*> insects, drops;
 
 private:
     void Char_Jivda_Anim();
 
-    Sprite &closedEyes_, &glow_;
-    TaskId popUps_;
+    Sprite *closedEyes_{}, *glow_{};
+    TaskId popUps_ = 0;
 };
 
 }  // namespace game

@@ -7,11 +7,7 @@
 namespace game {
 namespace {
 
-constexpr CareLevel kLevel{.analyticsName = "Surgery",
-                           .nextLevel = 2,
-                           .jungleInterval = 10,
-                           .coatPattern = "Animal_Surgery_Animal_%d_Character_Ice.png",
-                           .insectPattern = "Animal_Surgery_Char_Jivda_%d.png"};
+constexpr CareLevel kLevel{.analyticsName = "Surgery", .nextLevel = 2, .jungleInterval = 10};
 
 constexpr const char* kButtons = "Animal_Surgery_Panel_Tool_%d.png";
 constexpr const char* kInHand = "Animal_Surgery_Tool_%d_USE.png";
@@ -43,7 +39,7 @@ void switchOn(Sprite& tool, int number) {
 }  // namespace
 
 Surgery_View::Surgery_View() : room_(*this, kLevel, Setting_Surgery_View) {
-    addAilments();
+    Create_Character(Char_No);
     Body_Injury_Layer_Open();
     Head_Injury_Layer_Open();
     Broken_Bone_Layer_Open();
@@ -52,28 +48,43 @@ Surgery_View::Surgery_View() : room_(*this, kLevel, Setting_Surgery_View) {
     room_.hint.pointAt(specks_.front()->position());
 }
 
-void Surgery_View::addAilments() {
-    const Ailments& ailments = ailmentsOf(Char_No);
-    const auto lay = [this](const std::string& picture, Vec2 offset, Patient::Depth depth) {
-        return &addSprite(room_.patient, picture, kCentre + offset, depth);
+void Surgery_View::Create_Character(int animal) {
+    constexpr int kGiraffe = 5;
+    Char_No = animal;
+    const Ailments& ailments = ailmentsOf(animal);
+    Patient& patient = room_.patient;
+    const auto lay = [&patient](const std::string& picture, Vec2 offset) {
+        return &patient.lay(picture, kCentre + offset);
     };
-    cryingEyes_ = lay(animalPicture("Character_EyeCrying"), ailments.cryingEyes, Patient::Tears);
-    bodyMarker_ = lay("Animal_Surgery_Character_Body_Inury.png", ailments.bodyWound, Patient::Wounds);
+    patient.addBody();
+    cryingEyes_ = lay(animalPicture("Character_EyeCrying"), ailments.cryingEyes);
+    patient.addClosedEyes();
+    patient.addInsects("Animal_Surgery_Char_Jivda_%d.png");
+    patient.addHair();
+    patient.addDust();
+    bodyMarker_ = lay("Animal_Surgery_Character_Body_Inury.png", ailments.bodyWound);
     bodyMarker_->setScale(ailments.bodyWoundScale);
-    headMarker_ = lay("Animal_Surgery_Character_Head_Injury.png", ailments.headWound, Patient::Wounds);
+    headMarker_ = lay("Animal_Surgery_Character_Head_Injury.png", ailments.headWound);
     headMarker_->setScale(1.5);
+    patient.addWater();
+    patient.addCoat(animalPicture("Character_Ice"));
+    patient.addGlow();
 
     for (int number = 1; const Vec2 place : ailments.specks) {
-        specks_.push_back(lay(numbered("Animal_Surgery_Tool_1_Dust_%d.png", number++), place, Patient::Dabs));
+        specks_.push_back(lay(numbered("Animal_Surgery_Tool_1_Dust_%d.png", number), place));
         specks_.back()->setTag(Untreated);
-        speckRings_.push_back(lay(kRing, place, Patient::Dabs));
+        speckRings_.push_back(lay(kRing, place));
         speckRings_.back()->run(forever(scaleTo(0.5, 0.9), scaleTo(0.5, 1)));
+        patient.addDrop(number++);
     }
 
-    xray_ = &addSprite(room_.patient, animalPicture("Xray_Character_1"), Patient::kMiddle, Patient::Xray);
-    xrayMarker_ = lay(kRing, ailments.firstBreak, Patient::Xray);
-    boneMarker_ = lay(kRing, ailments.secondBreak, Patient::Xray);
-    for (Sprite* unseen : {xray_, xrayMarker_, boneMarker_}) unseen->setVisible(false);
+    xray_ = &patient.lay(animalPicture("Xray_Character_1"));
+    xrayMarker_ = lay(kRing, ailments.firstBreak);
+    boneMarker_ = lay(kRing, ailments.secondBreak);
+    xray_->setVisible(false);
+    xrayMarker_->setVisible(false);
+    // The giraffe's second break is found only by the scan; the others' is marked from the start.
+    boneMarker_->setVisible(animal != kGiraffe);
 }
 
 std::vector<CareTool> Surgery_View::createTools() {
@@ -91,7 +102,7 @@ std::vector<CareTool> Surgery_View::createTools() {
          .work = [this] { shower(); }},
         {.picture = numbered(kInHand, Dryer),
          .anchor = kHanging,
-         .target = &room_.patient.water,
+         .target = room_.patient.water,
          .picked = [this] { switchOn(room_.tool, Dryer); },
          .work = [this] { dry(); }},
         {.picture = numbered(kInHand, Magnifier),
@@ -158,7 +169,7 @@ void Surgery_View::squeeze() {
 
 void Surgery_View::rubInLotion() {
     if (!room_.spreadDrops()) return;
-    silentCelebration(*this);
+    partice();
     room_.leavePaintingFor(Shower);
 }
 
@@ -177,8 +188,12 @@ void Surgery_View::search() {
     room_.searchForInsects(germsOnSkin, [this] { examine(*bodyMarker_, *bodyZoom_, Ointment); });
 }
 
-void Surgery_View::celebrate() {
+void Surgery_View::partice() {
     silentCelebration(*this);
+}
+
+void Surgery_View::celebrate() {
+    partice();
     room_.putToolAway();
 }
 

@@ -27,7 +27,8 @@ private:
         SecondBone
     };
 
-    void addAilments();
+    /// The animal and all that is wrong with it, back to front.
+    void Create_Character(int animal);
     std::vector<CareTool> createTools();
     void tapped(Vec2 point);
     /// Points at a marker on the animal and waits for a tap on it.
@@ -40,6 +41,7 @@ private:
     void shower();
     void dry();
     void search();
+    void partice();
     void celebrate();
 
     // Mending, in surgery_mending.cpp.
@@ -54,7 +56,7 @@ private:
     void startScan();
     void scanFor(Sprite& marker, Tool piece);
     void examineBone(Tool piece);
-    bool fitBone(int number);
+    bool fitBone(int number, Sprite& marker);
     void fitFirstBone();
     void fitSecondBone();
 

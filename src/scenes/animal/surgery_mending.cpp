@@ -152,22 +152,21 @@ void Surgery_View::examineBone(Tool piece) {
     after(1.5, [this, piece] { room_.offer(piece); });
 }
 
-bool Surgery_View::fitBone(int number) {
+bool Surgery_View::fitBone(int number, Sprite& marker) {
     if (!room_.reaches(*breakMark_)) return false;
     bone_->setPicture(animalPicture(numbered("BrokenBone_%d_Done", number)));
     xray_->setPicture(animalPicture(numbered("Xray_Character_%d", number + 1)));
     room_.tool.setVisible(false);
     playWhileTouching("Animal_Bone.mp3");
-    after(1, [this] {
+    after(1, [this, &marker] {
         boneZoom_->close();
-        xrayMarker_->setVisible(false);
-        boneMarker_->setVisible(false);
+        marker.setVisible(false);
     });
     return true;
 }
 
 void Surgery_View::fitFirstBone() {
-    if (!fitBone(1)) return;
+    if (!fitBone(1, *xrayMarker_)) return;
     after(2.2, [this] {
         bone_->setPicture(animalPicture("BrokenBone_2"));
         breakMark_->setPosition(kSecondBreakMark);
@@ -176,7 +175,7 @@ void Surgery_View::fitFirstBone() {
 }
 
 void Surgery_View::fitSecondBone() {
-    if (!fitBone(2)) return;
+    if (!fitBone(2, *boneMarker_)) return;
     after(2.2, [this] {
         xray_->setVisible(false);
         cryingEyes_->setVisible(false);

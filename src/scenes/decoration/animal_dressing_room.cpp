@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kOutfits = 1;  // The category.
 constexpr int kStartingOutfit = 8;
-constexpr int kPeekedOutfit = 6;
+constexpr int kPressedOutfit = 6;
 constexpr int kShutEyesPart = 3;
 
 constexpr std::array kSlotZ{2, 20, 20, 20, 6};
@@ -36,17 +36,18 @@ std::vector<DecorationSlot> slotsOf(const AnimalFigure& figure) {
         slots.push_back({.position = kCentre + offset, .zOrder = kSlotZ.at(slots.size())});
     }
     slots.front().startItem = kStartingOutfit;
+    slots.front().pressedItem = kPressedOutfit;
     return slots;
 }
 
 }  // namespace
 
-AnimalDressingRoom::AnimalDressingRoom(Layer& screen, const Setup& setup) : stage_(screen.add<Layer>(1)) {
+AnimalDressingRoom::AnimalDressingRoom(Layer& screen, const Setup& setup)
+    : screen_(screen), stage_(screen.add<Layer>(1)) {
     addPlayPanel(screen, setup.panel, {-50, kWindowSize.y - 200}, kPanelZ);
     addBackground(screen, "PlayArea_BG.jpg");
     Create_Character(Char_No == 0 ? setup.defaultAnimal : Char_No);
     board_.emplace(screen, stage_, table(setup.categoryListHeight));
-    peekWhileOutfitIsPressed();
     screen.onTouch({.began = [this](const Touch&) { shutEyes_->setVisible(true); },
                     .ended = [this](const Touch&) { shutEyes_->setVisible(false); }});
 
@@ -93,32 +94,20 @@ DecorationTable AnimalDressingRoom::table(float categoryListHeight) {
                      .margin = 50},
         .itemsRollPast = false,
         .itemSound = "tap_sound.mp3",
-        .celebrate = partice,
+        .celebrate =
+            [this](Layer&, Vec2 slotPoint) {
+                celebrationPoint_ = slotPoint;
+                partice();
+            },
         .applied =
             [this](int category, int item) {
-                if (category != kOutfits) return;
-                outfitChosen_ = true;
-                showOutfit(item);
+                if (category == kOutfits && extraLayer_ != nullptr) extraLayer_->setPicture(extraArt(item));
             },
     };
 }
 
-void AnimalDressingRoom::showOutfit(int item) {
-    board_->slot(kOutfits).setPicture(slotArt(kOutfits, item));
-    if (extraLayer_ != nullptr) extraLayer_->setPicture(extraArt(item));
-}
-
-/// Until an outfit has been chosen, a finger on the starting one shows another for as long as it is down.
-void AnimalDressingRoom::peekWhileOutfitIsPressed() {
-    Sprite& outfit = board_->slot(kOutfits);
-    const auto showUnlessChosen = [this](int item) {
-        return [this, item](const Touch&) {
-            if (!outfitChosen_) showOutfit(item);
-        };
-    };
-    outfit.add<Node>(0).onTouch({.wants = [&outfit](Vec2 point) { return outfit.covers(point); },
-                                 .began = showUnlessChosen(kPeekedOutfit),
-                                 .ended = showUnlessChosen(kStartingOutfit)});
+void AnimalDressingRoom::partice() {
+    game::partice(screen_, celebrationPoint_);
 }
 
 }  // namespace game

@@ -17,17 +17,21 @@ public:
 
     AnimalDressingRoom(Layer& screen, const Setup& setup);
 
+    /// A tap on what the animal wears: nothing happens.
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
+
 private:
     void Create_Character(int animal);
     DecorationTable table(float categoryListHeight);
-    void showOutfit(int item);
-    void peekWhileOutfitIsPressed();
+    /// The celebration, at the point last stored.
+    void partice();
 
+    Layer& screen_;
     Layer& stage_;
     Sprite* shutEyes_{};
     Sprite* extraLayer_{};  ///< The part of the outfit that lies over the paws; not every animal has one.
     std::optional<DecorationBoard> board_;
-    bool outfitChosen_ = false;
+    Vec2 celebrationPoint_;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ CakeDecoration::CakeDecoration() {
     next_->setScale({-1, 1});
     previous_ = &addButton(*this, kArrow, {100, 512}, kButtonZ, [this] { Previous_clicked(); });
     previous_->setOpacity(kDimmed);
-    onTouchDown(*this, [this](Vec2 point) { touched(point); });
+    onTouch({.began = [this](const Touch& touch) { touched(touch.point); }});
     addMoreAndRateButtons(*this, {60, 760}, {60, 650});
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_CakeDecoration");
 }
@@ -81,14 +81,15 @@ void CakeDecoration::turnTo(int page) {
     next_->setOpacity(page == Toy ? kDimmed : kOpaque);
 }
 
-void CakeDecoration::touched(Vec2 point) {
-    const Vec2 inStrip = point - strip_->position();
+void CakeDecoration::touched(Vec2 windowPoint) {
+    // In the strip's own terms, so that the screen's shrinking for a banner and the page turned both count.
+    const Vec2 inStrip = shiftedForBanner(strip_->fromWindow(windowPoint));
     for (const Kind kind : {Cake, Cream, Topping, ClipArt, Toy}) {
         for (int item = 1; item <= std::ssize(choices_[kind]); ++item) {
             if (!choices_[kind][item - 1]->boundingBox().contains(inStrip)) continue;
             playEffect(kPages[kind].sound);
-            // Nothing may hang in the air over an empty plate. A cream brings the cake it is shown on.
-            if (kind != Cake && cake_ == 0) putOn(Cake, kind == Cream ? item : 1);
+            // A cream is shown on its cake in the strip, and brings that cake with it.
+            if (kind == Cream && cake_ == 0) putOn(Cake, item);
             putOn(kind, item);
             return;
         }

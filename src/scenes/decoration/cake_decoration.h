@@ -20,7 +20,8 @@ private:
     void Next_clicked();
     void Previous_clicked();
     void turnTo(int page);
-    void touched(Vec2 point);
+    /// Where a finger goes down, as the window has it.
+    void touched(Vec2 windowPoint);
     void putOn(Kind kind, int item);
     /// Without its ending, so that it serves for both the strip and the plate.
     std::string pictureOf(Kind kind, int item) const;

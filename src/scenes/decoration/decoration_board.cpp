@@ -37,13 +37,25 @@ DecorationBoard::DecorationBoard(Layer& screen, Node& stage, DecorationTable tab
 
 void DecorationBoard::createSlots() {
     int category = table_.firstCategory;
-    for (const auto& [position, zOrder, startItem] : table_.slots) {
-        // A button without a callback: a tap on what is worn does nothing, and reaches nothing beneath.
-        Button& worn =
-            addButton(stage_, table_.slotArt(category++, std::max(startItem, 1)), position, zOrder);
-        worn.setVisible(startItem != 0);
-        slots_.push_back(&worn);
+    for (const auto& [position, zOrder, startItem, pressedItem] : table_.slots) {
+        const int worn = std::max(startItem, 1);
+        const std::string wornArt = table_.slotArt(category, worn);
+        Button& button = addButton(stage_, wornArt, position, zOrder, [this] { Char_Item_clicked(); });
+        button.setVisible(startItem != 0);
+        slots_.push_back(
+            {&button, wornArt, table_.slotArt(category++, pressedItem == 0 ? worn : pressedItem)});
+        // The button takes the touch, so that nothing beneath hears of it; this only changes the picture.
+        const size_t index = slots_.size() - 1;
+        button.add<Node>(0).onTouch(
+            {.wants = [&button](Vec2 point) { return button.isVisible() && button.covers(point); },
+             .began = [this, index](const Touch&) { showSlot(index, true); },
+             .ended = [this, index](const Touch&) { showSlot(index, false); }});
     }
+}
+
+void DecorationBoard::showSlot(size_t index, bool pressed) {
+    const Slot& slot = slots_[index];
+    slot.button->setPicture(pressed ? slot.pressed : slot.worn);
 }
 
 void DecorationBoard::Create_MainToolPanel() {
@@ -124,7 +136,9 @@ void DecorationBoard::sendCopy(int category, int item) {
 }
 
 void DecorationBoard::Change_Texture(int category, int item) {
-    slot(category).setPicture(table_.slotArt(category, item)).setVisible(true);
+    Slot& changed = slots_[category - table_.firstCategory];
+    changed.worn = changed.pressed = table_.slotArt(category, item);
+    changed.button->setPicture(changed.worn).setVisible(true);
     if (table_.applied) table_.applied(category, item);
     table_.celebrate(screen_, slotPoint(category));
 }

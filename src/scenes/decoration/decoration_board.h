@@ -51,6 +51,8 @@ struct DecorationSlot {
     Vec2 position;  ///< On the stage.
     int zOrder;
     int startItem = 0;  ///< Worn from the start; 0 leaves the slot empty.
+    /// Shown while a finger is on the slot, until an item is put on; 0 for the one worn.
+    int pressedItem = 0;
 };
 
 /// All by which one decoration scene's board differs from another's.
@@ -98,12 +100,18 @@ public:
     ~DecorationBoard() = default;
 
     /// Hidden while it is empty.
-    Sprite& slot(int category) const { return *slots_[category - table_.firstCategory]; }
+    Sprite& slot(int category) const { return *slots_[category - table_.firstCategory].button; }
     /// A category's button, or a tool's.
     Button& button(int number) const { return *mainButtons_[number - 1]; }
-    ListView& categoryList() const { return *categoryList_; }
+
+    /// A tap on what is worn: nothing happens. While the finger is down the slot shows its pressed picture.
+    void Char_Item_clicked() {}
 
 private:
+    struct Slot {
+        Button* button;
+        std::string worn, pressed;
+    };
     struct Item {
         Button* button;
         Sprite* badge;    ///< Null for an item that is always free.
@@ -111,6 +119,7 @@ private:
     };
 
     void createSlots();
+    void showSlot(size_t index, bool pressed);
     void Create_MainToolPanel();
     void Create_SubToolPanel();
 
@@ -128,7 +137,7 @@ private:
     Layer& screen_;
     Node& stage_;
     DecorationTable table_;
-    std::vector<Sprite*> slots_;
+    std::vector<Slot> slots_;
     std::vector<Button*> mainButtons_;
     std::vector<Item> items_;
     ListView *categoryList_{}, *itemList_{};

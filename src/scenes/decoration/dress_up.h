@@ -9,6 +9,8 @@ class DresssUp : public Layer {
 public:
     DresssUp();
     static std::shared_ptr<DresssUp> create() { return std::make_shared<DresssUp>(); }
+    /// A tap on what she wears: nothing happens.
+    void Char_Item_clicked() { board_.Char_Item_clicked(); }
 
 private:
     Layer& Create_Character();

@@ -35,9 +35,11 @@ Girl_Ring_Maker_GoldBarCut::Girl_Ring_Maker_GoldBarCut() {
     chisel_->setAnchor(kChiselEdge);
     hammer_ = &addSprite(*this, numbered(kHammer, 1), kCentre);
     hammer_->setVisible(false);
+    // Unlike other screens', this sparkle lies over the bar and the tools.
+    addSparkle(*this);
 
     const auto follow = [this](const Touch& touch) {
-        if (armed_) chisel_->setPosition(touch.point);
+        if (armed_) carryTo(*chisel_, touch.point, Keep::Grip);
     };
     const auto release = [this](const Touch&) {
         if (armed_ && Probe_Meets(*chisel_, *hint_)) strike();

@@ -156,8 +156,9 @@ void Girl_HairDesign::dye(int button) {
     } else {
         streaks_->setVisible(true);
     }
-    // A tap on the departing rack still dyes, but does not send the racks on their way again.
-    if (++colourTaps_ != kColourTapsNeeded) return;
+    // A tap on the rack on its way out dyes again, starts the way out afresh, and sends for the ornaments
+    // once more: they start their way in afresh too.
+    if (++colourTaps_ < kColourTapsNeeded) return;
     Color_Exit();
     after(kSlideSeconds, [this] { ClipArt_Entry(); });
 }

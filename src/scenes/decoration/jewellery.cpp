@@ -15,7 +15,8 @@ void addWorkshopButtons(Layer& screen, PanelGlobal& panel) {
 
 void setUpRingStage(Layer& screen, PanelGlobal& panel, const std::string& background) {
     IS_Ring_Design = true;
-    setUpScreen(screen, background);
+    addBackground(screen, background);
+    startBannerScaling(screen);
     addWorkshopButtons(screen, panel);
 }
 

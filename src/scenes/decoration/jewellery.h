@@ -16,7 +16,8 @@ void defaultToFirst(int& choice);
 
 /// The menu panel and the more-games and rate buttons, in a row along the top.
 void addWorkshopButtons(Layer& screen, PanelGlobal& panel);
-/// How every ring stage begins. Its way out then leads to the ring hub.
+/// How every ring stage begins: its background, the banner scaling and its buttons, with a way out that leads
+/// to the ring hub. The sparkle is left to the stage, as not every stage lays it under all the rest.
 void setUpRingStage(Layer& screen, PanelGlobal& panel, const std::string& background);
 
 /// A picture that grows from nothing, half a second after the one whose `turn` was before.

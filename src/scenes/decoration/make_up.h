@@ -9,6 +9,8 @@ class MakeUp : public Layer {
 public:
     MakeUp();
     static std::shared_ptr<MakeUp> create() { return std::make_shared<MakeUp>(); }
+    /// A tap on what she wears: nothing happens.
+    void Char_Item_clicked() { board_.Char_Item_clicked(); }
 
 private:
     Layer& Create_Character();

@@ -13,7 +13,7 @@ public:
 
 private:
     AnimalDressingRoom room_{
-        *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 560}};
+        *this, {.defaultAnimal = 1, .panel = Setting_Monkey_Panda_DressUp, .categoryListHeight = 550}};
 };
 
 }  // namespace game

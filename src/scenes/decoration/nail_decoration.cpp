@@ -125,8 +125,6 @@ void NailDecoration::enableOnly(int first, int last) {
         const bool enabled = number >= first && number <= last;
         board_->button(number).setEnabled(enabled).setOpacity(enabled ? kOpaque : kDisabledOpacity);
     }
-    // The categories lie beyond the window's edge, where a child would not look for them.
-    board_->categoryList().scrollToShow(board_->button(last).boundingBox(), 0.6);
 }
 
 void NailDecoration::fly(int tool, Action flight) {
@@ -141,8 +139,8 @@ void NailDecoration::fingerMoved(Vec2 finger) {
     if (tool > Buffer) return;
     CareStep& current = step(tool);
     current.tool->stop(current.flight);
-    current.tool->setPosition(finger + kTools[tool - 1].offset);
-    probe_->setPosition(finger + kTools[tool - 1].probeOffset);
+    const Vec2 pushed = carryTo(*current.tool, finger + kTools[tool - 1].offset, Keep::Grip);
+    probe_->setPosition(finger + kTools[tool - 1].probeOffset + pushed);
 
     std::erase_if(current.untreated,
                   [&](Sprite* nail) { return tool == Cutter ? cut(*nail) : smooth(*nail); });

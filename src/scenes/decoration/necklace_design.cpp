@@ -51,8 +51,15 @@ Girl_NecklessDesign::Girl_NecklessDesign() {
     addSparkle(*this, 0, {512, 384});
     startBannerScaling(*this);
     addWorkshopButtons(*this, Setting_Girl_NecklessDesign);
-    board_.emplace(*this, addCharacterLayer(*this).setScale(0.9), tableFor(Girl_NecklessDesign_Level_No));
+    board_.emplace(*this, Create_Character(), tableFor(Girl_NecklessDesign_Level_No));
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_NecklessDesign");
+}
+
+Layer& Girl_NecklessDesign::Create_Character() {
+    // The bust is in the background; the stage holds only what is hung on it.
+    Layer& stage = addCharacterLayer(*this);
+    stage.setScale(0.9);
+    return stage;
 }
 
 }  // namespace game

@@ -9,8 +9,12 @@ class Girl_NecklessDesign : public Layer {
 public:
     Girl_NecklessDesign();
     static std::shared_ptr<Girl_NecklessDesign> create() { return std::make_shared<Girl_NecklessDesign>(); }
+    /// A tap on what hangs on the bust: nothing happens.
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
+    Layer& Create_Character();
+
     std::optional<DecorationBoard> board_;
 };
 

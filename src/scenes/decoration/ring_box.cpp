@@ -32,11 +32,16 @@ Girl_RingBoxDecoration::Girl_RingBoxDecoration() : box_(kFirstBox) {
     Is_GirlRingBoxDecoration_View = true;
     Girl_RingBoxDecoration_MainTool_clicked = 1;
     setUpRingStage(*this, Setting_Girl_RingBoxDecoration, "GlimmerwoodiaGirl_RingDecoration_Bg.jpg");
+    addSparkle(*this);
 
+    board_.emplace(*this, Create_Character(), table());
+    AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_RingBoxDecoration");
+}
+
+Layer& Girl_RingBoxDecoration::Create_Character() {
     Layer& stage = addCharacterLayer(*this);
     addFinishedRing(stage);
-    board_.emplace(*this, stage, table());
-    AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_RingBoxDecoration");
+    return stage;
 }
 
 DecorationTable Girl_RingBoxDecoration::table() {

@@ -11,8 +11,12 @@ public:
     static std::shared_ptr<Girl_RingBoxDecoration> create() {
         return std::make_shared<Girl_RingBoxDecoration>();
     }
+    /// A tap on the box or on what is put on it: nothing happens.
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
+    /// The stage, with the finished ring on it.
+    Layer& Create_Character();
     DecorationTable table();
     void changeBox(int box);
 

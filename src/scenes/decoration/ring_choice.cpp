@@ -8,9 +8,6 @@ namespace {
 void beginRing(int ring) {
     Girl_RingChoose_No = ring;
     Girl_RingMakerView_Level_No = CutGoldBar;
-    // Or the box would show the last ring's stones and metal wherever this one gets none.
-    Girl_RingDecoration_MainDiamond_No = Girl_RingDecoration_SubDiamond_No =
-        Girl_RingDecoration_RingColor_No = 0;
 }
 
 }  // namespace
@@ -24,6 +21,7 @@ Girl_Ring_Maker_RingChoose::Girl_Ring_Maker_RingChoose() {
         return &addGrowingPicture(*this, picture, position, ring).setTag(ring);
     };
     const std::array rings{addRing(1, fromCentre(0, 90)), addRing(2, fromCentre(0, -312))};
+    addSparkle(*this);
     onTouchDown(*this, [this, rings](Vec2 point) {
         for (const Node* ring : rings) {
             if (!ring->boundingBox().contains(point)) continue;

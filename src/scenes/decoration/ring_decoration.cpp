@@ -15,13 +15,18 @@ Girl_RingDecoration::Girl_RingDecoration() {
     Girl_RingDecoration_MainTool_clicked = 1;
     defaultToFirst(Girl_RingChoose_No);
     setUpRingStage(*this, Setting_Girl_RingDecoration, "GlimmerwoodiaGirl_RingDecoration_Bg.jpg");
+    addSparkle(*this);
 
-    Layer& stage = addCharacterLayer(*this);
-    addSprite(stage, ringPicture(), kRingPlace, 1);
-    board_.emplace(*this, stage, table());
+    board_.emplace(*this, Create_Character(), table());
     // Only a gleam, which suits either ring.
     board_->slot(RingColor).setPicture("GlimmerwoodiaGirl_RingDecoration_Use_Item_3_5.png").setVisible(true);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_RingDecoration");
+}
+
+Layer& Girl_RingDecoration::Create_Character() {
+    Layer& stage = addCharacterLayer(*this);
+    addSprite(stage, ringPicture(), kRingPlace, 1);
+    return stage;
 }
 
 DecorationTable Girl_RingDecoration::table() {

@@ -10,8 +10,11 @@ class Girl_RingDecoration : public Layer {
 public:
     Girl_RingDecoration();
     static std::shared_ptr<Girl_RingDecoration> create() { return std::make_shared<Girl_RingDecoration>(); }
+    /// A tap on what is set on the ring: nothing happens.
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
+    Layer& Create_Character();
     DecorationTable table();
     void remember(int category, int item);
 

@@ -9,6 +9,8 @@ class Girl_ShoesDecoration : public Layer {
 public:
     Girl_ShoesDecoration();
     static std::shared_ptr<Girl_ShoesDecoration> create() { return std::make_shared<Girl_ShoesDecoration>(); }
+    /// A tap on what she wears: nothing happens.
+    void Char_Item_clicked() { board_->Char_Item_clicked(); }
 
 private:
     Layer& Create_Character();

@@ -44,13 +44,12 @@ void DragBoard::pickUp(Vec2 point) {
     dragged_ = &*piece;
     playEffect("tap_sound.mp3");
     // Brought to the front of its own layer, so that no piece in place or in the tray hides it on its way.
-    piece->loose->setZOrder(piece->loose->zOrder()).setPosition(point).setScale(1);
+    carryTo(piece->loose->setZOrder(piece->loose->zOrder()).setScale(1), point);
 }
 
 void DragBoard::carry(Vec2 finger) {
     if (dragged_ == nullptr) return;
-    dragged_->loose->setPosition(finger);
-    probe_.setPosition(finger);
+    probe_.setPosition(finger + carryTo(*dragged_->loose, finger));
     if (Probe_Meets(probe_, *dragged_->dropTarget)) snap(*dragged_);
 }
 

@@ -38,8 +38,6 @@ std::vector<DragBoard::Places> piecesOf(int puzzle) {
 constexpr Vec2 kBoard = fromCentre(0, 100);
 constexpr Vec2 kFirstButton{194, 973};
 constexpr Vec2 kButtonStep{120, 0};
-/// Above the veil of a finished puzzle, so that the next one can be chosen straight away.
-constexpr int kPuzzleButtonZ = kEffectZ + 1;
 
 int chosenPuzzle() {
     const int stored = store().getInt(key::kPuzzle);
@@ -67,10 +65,10 @@ Puzzle_View::Puzzle_View()
 
     for (int puzzle = 1; puzzle <= kPuzzles; ++puzzle) {
         addButton(*this, numbered("GlimmerwoodiaPuzzleView_Button_%d.png", puzzle),
-                  kFirstButton + kButtonStep * static_cast<float>(puzzle - 1), kPuzzleButtonZ,
+                  kFirstButton + kButtonStep * static_cast<float>(puzzle - 1), kAboveTheVeilZ,
                   [puzzle] { Puzzle_Button_clicked(puzzle); });
     }
-    addMoreAndRateButtons(*this, {50, 345}, {718, 345});
+    addMoreAndRateButtons(*this, {50, 345}, {718, 345}, kAboveTheVeilZ);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Puzzle_View");
 }
 

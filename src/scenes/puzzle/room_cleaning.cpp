@@ -39,6 +39,9 @@ void slideAway(Node& node) {
 
 Room_Cleaning::Room_Cleaning() : basket_(add<Layer>(kBasketZ)) {
     addPlayPanel(*this, Setting_Room_Cleaning, {0, 850}, 1000);
+    // Spread to the right, the open panel would hide the more-games and rate buttons, which are still wanted
+    // when the room is clean.
+    setting_panel_open_mode = PanelDirection::Down;
     setUpScreen(*this, "GlimmerwoodiaRoom_Cleaning_bg.jpg");
     createMess();
     createBasket();
@@ -57,23 +60,22 @@ Room_Cleaning::Room_Cleaning() : basket_(add<Layer>(kBasketZ)) {
                      }
                  }});
     every(2, [this] { DirtyCloth_Hint(); });
-    addMoreAndRateButtons(*this, {284, 970}, {450, 970});
+    addMoreAndRateButtons(*this, {284, 970}, {450, 970}, kAboveTheVeilZ);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Room_Cleaning");
 }
 
+/// A cobweb, a stain and a cloth at a time, each drawn over those before it; a cloth that is picked up comes
+/// to the front.
 void Room_Cleaning::createMess() {
     for (size_t i = 0; i < kEach; ++i) {
         const int number = static_cast<int>(i) + 1;
         cobwebs_.marks[i] = &addSprite(*this, "GlimmerwoodiaRoom_Cleaning_jali.png", kCobwebs[i]);
         dirt_.marks[i] =
             &addSprite(*this, numbered("GlimmerwoodiaRoom_Cleaning_dart %d.png", number), kDirtSpots[i]);
-    }
-    // The clothes come first in the game, so no cobweb or stain may hide one, or the hand that points at it.
-    for (size_t i = 0; i < kEach; ++i) {
-        const auto picture = numbered("GlimmerwoodiaRoom_Cleaning_cloth %d.png", static_cast<int>(i) + 1);
+        const auto picture = numbered("GlimmerwoodiaRoom_Cleaning_cloth %d.png", number);
         clothes_[i] = {.onFloor = &addSprite(*this, picture, kFloorClothes[i]),
                        .inBasket = &addSprite(basket_, picture, kBasketClothes[i], kLaundryZ),
-                       .hintHand = &addSprite(*this, "Hint_hand.png", kFloorClothes[i], kToolZ)};
+                       .hintHand = &addSprite(*this, "Hint_hand.png", kFloorClothes[i])};
         clothes_[i].inBasket->setVisible(false);
         clothes_[i].hintHand->setVisible(false);
     }
@@ -101,7 +103,7 @@ void Room_Cleaning::pickUp(Vec2 point) {
         if (!cloth.onFloor->isVisible() || !cloth.onFloor->boundingBox().contains(point)) continue;
         playEffect("tap_sound.mp3");
         // To the front, so that it is not lost under another cloth or a stain on its way to the basket.
-        cloth.onFloor->setZOrder(cloth.onFloor->zOrder()).setPosition(point);
+        carryTo(cloth.onFloor->setZOrder(cloth.onFloor->zOrder()), point);
         carried_ = &cloth;
         return;
     }
@@ -114,8 +116,7 @@ void Room_Cleaning::pickUp(Vec2 point) {
 /// starts.
 void Room_Cleaning::carryCloth(Vec2 finger) {
     if (carried_ == nullptr) return;
-    carried_->onFloor->setPosition(finger);
-    if (!Probe_Meets(probe_->setPosition(finger), *dropTarget_)) return;
+    if (!Probe_Meets(probe_->setPosition(finger + carryTo(*carried_->onFloor, finger)), *dropTarget_)) return;
 
     carried_->onFloor->setVisible(false);
     carried_->inBasket->setVisible(true);
@@ -132,8 +133,9 @@ void Room_Cleaning::dust(Vec2 finger) {
 
 void Room_Cleaning::mop(Vec2 finger) {
     if (!holdTool(dirt_, finger, kMopOffset)) return;
-    if (rubMarks(dirt_, probe_->setPosition(finger + kMopHead)))
-        completeAfterASecond(*this, Setting_Room_Cleaning);
+    // From where the mop is held, which is not the finger where it was pushed back from the window's edge.
+    const Vec2 head = dirt_.tool->position() - kMopOffset + kMopHead;
+    if (rubMarks(dirt_, probe_->setPosition(head))) completeAfterASecond(*this, Setting_Room_Cleaning);
 }
 
 void Room_Cleaning::begin(Chore& chore) {
@@ -146,7 +148,7 @@ bool Room_Cleaning::holdTool(Chore& chore, Vec2 finger, Vec2 offset) {
     if (!kWindow.contains(finger) || !chore.tool->boundingBox().contains(finger)) return false;
     // If it is caught on its way in, the rest of that way could carry it out of the window for good.
     chore.tool->stop(chore.arrival);
-    chore.tool->setPosition(finger + offset);
+    carryTo(*chore.tool, finger + offset);
     return true;
 }
 

@@ -31,7 +31,7 @@ Room_Shadow_View::Room_Shadow_View()
         board_.addPiece(numbered("GlimmerwoodiaRoom_Puzzle_Part_%d.png", object), places,
                         numbered("GlimmerwoodiaRoom_Puzzle_shadow_%d.png", object));
     }
-    addMoreAndRateButtons(*this, {60, 800}, {60, 690});
+    addMoreAndRateButtons(*this, {60, 800}, {60, 690}, kAboveTheVeilZ);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Room_Shadow_View");
 }
 

@@ -122,10 +122,11 @@ void BackSpa::tapStone(Vec2 point) {
 }
 
 void BackSpa::carryTrayAway() {
-    // All go the same way, so that the stones stay in their places on the tray.
-    const auto leave = [] { return sequence(delay(1), moveBy(1, kTrayParking - kTrayPlace)); };
-    tray_->run(leave());
-    for (Sprite* stone : stones_.all()) stone->run(leave());
+    // Each at the height where it lies on the tray; the last stone may still be on its way there.
+    const auto leave = [](float height) { return sequence(delay(1), moveTo(1, {kTrayParking.x, height})); };
+    tray_->run(leave(kTrayPlace.y));
+    for (size_t index = 0; index < kStones.size(); ++index)
+        stones_[index].run(leave(kStones[index].inTray.y));
 }
 
 }  // namespace game

@@ -55,7 +55,9 @@ std::vector<SpaTool> FaceSpa::createTools() {
     const auto low = [this](const char* picture) { return &room_.add(picture, kLowParking, kLowToolZ); };
 
     Sprite* steamer = high("Glimmerwoodiaface_spa_stemaar_Use.png");
-    addParticles(*steamer, "steam.plist", steamer->size() / 2, 9).setScale({0.35, 0.7});
+    // Its spout is drawn there.
+    constexpr Vec2 kSpout{50, 40};
+    addParticles(*steamer, "steam.plist", kSpout, 9).setScale({0.35, 0.7});
     Sprite& maskBrush = room_.parkAbovePainting("Glimmerwoodiaface_spa_cream_brush_Use.png", kHighParking);
     shower_ = &room_.addShower();
     cheekCream_ = low(kCream);

@@ -133,7 +133,6 @@ void FeetSpa::offerColours() {
     tools_.MainTool_Button_Desable();
     for (int colour = 0; colour < kColours; ++colour)
         tools_.button(kFirstColourTool + colour).setEnabled(true);
-    tools_.scrollToStartAt(kFirstColourTool);
     colourOffer_ = after(kPourSeconds, [this] { switchColourButtons(true, 1); });
 }
 

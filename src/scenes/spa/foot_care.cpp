@@ -100,6 +100,11 @@ void FootSpa::showHint(Vec2 place, float wait) {
     hintMove_ = hint_->run(sequence(delay(wait), moveTo(0.1, place), show()));
 }
 
+void FootSpa::placeHint(Vec2 place) {
+    hint_->stop(hintMove_);
+    hint_->setPosition(place).setVisible(true);
+}
+
 void FootSpa::hideHint() {
     // Also one that is still on its way, or it would turn up after a quick player has finished.
     hint_->stop(hintMove_);

@@ -46,6 +46,8 @@ private:
     void prepare(Tool tool);
     Sprite& sprite(Tool tool) const { return tools_.sprite(tool); }
     void showHint(Vec2 place, float wait = 0);
+    /// At once, without the short glide of `showHint`.
+    void placeHint(Vec2 place);
     void hideHint();
     void endStep(float cheerWait = kCheerWait);
     void moveOnFrom(int tool, float cheerWait);
@@ -72,6 +74,12 @@ private:
     void cutNails();
     bool startPass(const NailRoutine& routine, const Node& reach, const std::vector<Sprite*>& flaws);
     void spawnClippings(const NailRoutine& routine);
+    // The timers of the two nail tools: the hand back after the first foot, and the clippings.
+    void Nail_strait_again();
+    void Nail_CUT_again();
+    void Create_Nail_string_particle();
+    void Create_Nail_CUT_particle();
+    static const NailRoutine kFiling, kCutting;
 
     // foot_care_bath.cpp: tools 9 to 14.
     void createFeetAndBaths();

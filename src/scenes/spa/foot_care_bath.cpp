@@ -10,9 +10,8 @@ constexpr Vec2 kFlakesPlace{384, 530};
 constexpr Vec2 kWaterFoot{380, 515};
 constexpr Vec2 kBowlFoot{377.5, 387};
 constexpr Vec2 kFishBowlFoot{385.5, 401.5};
-/// The glass lies over the toenails, and the fish over the glass, whose tint would dull them.
-constexpr int kGlassZ = 2;
-constexpr int kFishZ = 3;
+/// The fish swim behind the glass, which lies over the feet and is clear enough to show them.
+constexpr int kGlassZ = kToolZ;
 constexpr std::array<Vec2, 10> kFishNoses{{
     {214, 614.5},
     {405.5, 595},
@@ -58,7 +57,7 @@ void FootSpa::createFeetAndBaths() {
 
     for (size_t i = 0; i < kFishNoses.size(); ++i) {
         // Every other one turns round as it appears.
-        Sprite& fish = room_.add("GlimmerwoodiaFoot_Spa_Char_Fish.png", kFishNoses[i], kFishZ);
+        Sprite& fish = room_.add("GlimmerwoodiaFoot_Spa_Char_Fish.png", kFishNoses[i]);
         fish.setAnchor({1, 0.5}).setScale({i % 2 == 0 ? 0.0F : -1.0F, 0});
         fish.run(forever(rotateTo(0.3, 15), rotateTo(0.3, -15)));
         fishBath_.push_back(&fish);

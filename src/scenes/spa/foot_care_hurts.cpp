@@ -176,13 +176,10 @@ void FootSpa::rubWarts(Vec2 finger) {
     Sprite& stone = sprite(WartRemover).setFlippedX(finger.x < kCentre.x);
     Sprite& first = *warts_.front();
     Sprite& second = *warts_.back();
-    if (first.opacity() > 0) {
-        // The marker moves on as soon as there is nothing left to see, even if the stone slips off then.
-        rub(stone, first, kRubAway);
-        if (first.opacity() > 0) return;
-        Stop_Loop_Sound();
-        showHint(second.position());
-    } else if (rub(stone, second, kRubAway)) {
+    if (Probe_Meets(stone, first)) {
+        // Once the first is gone, the marker waits on the second for as long as the stone is here.
+        if (rub(stone, first, kRubAway)) placeHint(second.position());
+    } else if (first.opacity() == 0 && rub(stone, second, kRubAway)) {
         endStep();
         sendAway(stone, 1);
     }

@@ -86,7 +86,37 @@ struct FootSpa::NailRoutine {
     const char* sound;
     float spawnSeconds;
     std::array<int, 2> spawns;  ///< The step ends with the last of them, not with the path.
+    void (FootSpa::*spawn)();
+    void (FootSpa::*handBack)();
 };
+
+const FootSpa::NailRoutine FootSpa::kFiling{.tool = NailString,
+                                            .paths = {kFirstFiling, kSecondFiling},
+                                            .firstMoveSeconds = 1,
+                                            .secondsPerToe = 3.2,
+                                            .restBetweenFeet = {658.5, 755},
+                                            .exit = {1520, 40},
+                                            .handBackSeconds = 17,
+                                            .particles = "eyebrow.plist",
+                                            .sound = "nail filer.mp3",
+                                            .spawnSeconds = 2.5,
+                                            .spawns = {6, 7},
+                                            .spawn = &FootSpa::Create_Nail_string_particle,
+                                            .handBack = &FootSpa::Nail_strait_again};
+
+const FootSpa::NailRoutine FootSpa::kCutting{.tool = NailCutter,
+                                             .paths = {kFirstCutting, kSecondCutting},
+                                             .firstMoveSeconds = 0.5,
+                                             .secondsPerToe = 1,
+                                             .restBetweenFeet = {635, 719},
+                                             .exit = {1500, 0},
+                                             .handBackSeconds = 6,
+                                             .particles = "NailCut.plist",
+                                             .sound = "nail cutter.mp3",
+                                             .spawnSeconds = 1,
+                                             .spawns = {4, 5},
+                                             .spawn = &FootSpa::Create_Nail_CUT_particle,
+                                             .handBack = &FootSpa::Nail_CUT_again};
 
 void FootSpa::createNails() {
     for (size_t i = 0; i < kNails.size(); ++i) {
@@ -98,36 +128,30 @@ void FootSpa::createNails() {
 }
 
 void FootSpa::fileNails() {
-    static constexpr NailRoutine kFiling{.tool = NailString,
-                                         .paths = {kFirstFiling, kSecondFiling},
-                                         .firstMoveSeconds = 1,
-                                         .secondsPerToe = 3.2,
-                                         .restBetweenFeet = {658.5, 755},
-                                         .exit = {1520, 40},
-                                         .handBackSeconds = 17,
-                                         .particles = "eyebrow.plist",
-                                         .sound = "nail filer.mp3",
-                                         .spawnSeconds = 2.5,
-                                         .spawns = {6, 7}};
     startPass(kFiling, sprite(NailString), nailRidges_);
 }
 
 void FootSpa::cutNails() {
-    static constexpr NailRoutine kCutting{.tool = NailCutter,
-                                          .paths = {kFirstCutting, kSecondCutting},
-                                          .firstMoveSeconds = 0.5,
-                                          .secondsPerToe = 1,
-                                          .restBetweenFeet = {635, 719},
-                                          .exit = {1500, 0},
-                                          .handBackSeconds = 6,
-                                          .particles = "NailCut.plist",
-                                          .sound = "nail cutter.mp3",
-                                          .spawnSeconds = 1,
-                                          .spawns = {4, 5}};
     if (!startPass(kCutting, room_.probe.setScale(0.4), nailTips_)) return;
     const std::vector<std::string> snip{"GlimmerwoodiaFoot_Spa_Nail_cutter_OPEN.png",
                                         "GlimmerwoodiaFoot_Spa_Nail_cutter_Close.png"};
     sprite(NailCutter).run(repeat(kToesPerFoot, animate(snip, 0.5)));
+}
+
+void FootSpa::Nail_strait_again() {
+    tools_.resumeTool(NailString);
+}
+
+void FootSpa::Nail_CUT_again() {
+    tools_.resumeTool(NailCutter);
+}
+
+void FootSpa::Create_Nail_string_particle() {
+    spawnClippings(kFiling);
+}
+
+void FootSpa::Create_Nail_CUT_particle() {
+    spawnClippings(kCutting);
 }
 
 bool FootSpa::startPass(const NailRoutine& routine, const Node& reach, const std::vector<Sprite*>& flaws) {
@@ -135,7 +159,7 @@ bool FootSpa::startPass(const NailRoutine& routine, const Node& reach, const std
     if (foot == routine.paths.size() || !Probe_Meets(reach, *nails_[foot * kToesPerFoot])) return false;
     nailProgress_ = {.passesStarted = foot + 1,
                      .spawnsLeft = routine.spawns[foot],
-                     .spawner = every(routine.spawnSeconds, [this, &routine] { spawnClippings(routine); })};
+                     .spawner = every(routine.spawnSeconds, [this, &routine] { (this->*routine.spawn)(); })};
     hideHint();
 
     Sprite& tool = sprite(routine.tool);
@@ -149,7 +173,7 @@ bool FootSpa::startPass(const NailRoutine& routine, const Node& reach, const std
     }
     if (foot == 0) {
         tools_.dropTool();
-        after(routine.handBackSeconds, [this, &routine] { tools_.resumeTool(routine.tool); });
+        after(routine.handBackSeconds, [this, &routine] { (this->*routine.handBack)(); });
         showHint(kNails[kToesPerFoot], routine.handBackSeconds);
     }
     return true;
@@ -160,12 +184,8 @@ void FootSpa::spawnClippings(const NailRoutine& routine) {
     addBurst(*this, routine.particles, tool.position() + Vec2{-40, 120}, kEffectZ).setScale({0.35, 0.7});
     const bool lastOfPass = --nailProgress_.spawnsLeft == 0;
     if (lastOfPass) stop(nailProgress_.spawner);
-    if (lastOfPass && nailProgress_.passesStarted == routine.paths.size()) {
-        endStep();
-        // The finger may have pulled the tool off the path that leads out of the window.
-        tool.stopAllActions();
-        sendAway(tool, 0);
-    }
+    // The tool is not sent back: its path leads out of the window.
+    if (lastOfPass && nailProgress_.passesStarted == routine.paths.size()) endStep();
     // Kept as the tool's sound, so that lifting the finger cuts it short.
     Effect_sound = playEffect(routine.sound);
 }

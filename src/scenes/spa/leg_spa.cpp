@@ -27,7 +27,6 @@ constexpr std::array<Vec2, 5> kPimples{{
     {318.1, 572.9},
 }};
 
-constexpr int kStripZ = 2;  // Over the pimples.
 constexpr float kWaxSettingSeconds = 5;
 
 }  // namespace
@@ -46,8 +45,8 @@ void LegSpa::Create_Character() {
     room_.add("GlimmerwoodiaLeg_Spa_Leg.png", {255.2, 630.8});
     patches_[0].hair = &room_.add("R_GlimmerwoodiaLeg_Hair_1.png", {158.4, 683.7});
     patches_[1].hair = &room_.add("R_GlimmerwoodiaLeg_Hair_2.png", {276.2, 665.7});
-    patches_[0].strip = &room_.add(kWaxStrip, {153.4, 680.7}, kStripZ);
-    patches_[1].strip = &room_.add(kWaxStrip, {276.2, 665.7}, kStripZ);
+    patches_[0].strip = &room_.add(kWaxStrip, {153.4, 680.7});
+    patches_[1].strip = &room_.add(kWaxStrip, {276.2, 665.7});
     patches_[1].strip->setRotation(-20);
     for (const WaxPatch& patch : patches_) patch.strip->setVisible(false);
 }

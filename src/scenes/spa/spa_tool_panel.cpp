@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "common/treatment.h"
+
 namespace game {
 namespace {
 
 constexpr int kPanelZ = 10;
 constexpr int kDisabledOpacity = 150;
 constexpr float kFlightSeconds = 0.5;
-constexpr float kGlideSeconds = 0.6;
 
 ListView& addToolList(const SpaRoom& room) {
     addSprite(room.screen, room.layout.panelPicture, {kCentre.x, 125}, kPanelZ);
@@ -72,8 +73,8 @@ void SpaToolPanel::fingerMoved(const Touch& touch) {
     const SpaTool& tool = tools_[current_ - 1];
     if (!tool.work) return;
     tool.sprite->stop(flights_[current_ - 1]);
-    tool.sprite->setPosition(touch.point + tool.offset);
-    room_.probe.setPosition(touch.point + tool.probeOffset);
+    const Vec2 pushed = carryTo(*tool.sprite, touch.point + tool.offset, Keep::Grip);
+    room_.probe.setPosition(touch.point + tool.probeOffset + pushed);
     tool.work(touch);
 }
 
@@ -108,18 +109,8 @@ void SpaToolPanel::MainTool_Button_Desable() {
 }
 
 void SpaToolPanel::enable(int tool) {
+    // The list stays where the child left it: the next button may lie beyond its edge, for a swipe.
     button(tool).setEnabled(true).setOpacity(kOpaque);
-    // A child who sees only dead buttons does not think of swiping for more.
-    constexpr float kElbowRoom = 40;
-    const Rect box = button(tool).boundingBox();
-    list_.scrollToShow({box.left - kElbowRoom, box.bottom, box.right + kElbowRoom, box.top}, kGlideSeconds);
-}
-
-void SpaToolPanel::scrollToStartAt(int tool) {
-    constexpr float kEdge = 16;
-    const Rect box = button(tool).boundingBox();
-    list_.scrollToShow({box.left - kEdge, box.bottom, box.left - kEdge + kWindowSize.x, box.top},
-                       kGlideSeconds);
 }
 
 }  // namespace game

@@ -45,8 +45,6 @@ public:
     /// Celebrates, and leaves only the button that follows this tool's enabled, if there is one.
     void moveOnFrom(int tool, float cheerWait = kCheerWait);
     void MainTool_Button_Desable();
-    /// Glides the list until this button is its first, to show as many as possible of those that follow.
-    void scrollToStartAt(int tool);
 
     int currentTool() const { return current_; }
     /// Lets a tool work again without its button being pressed.
@@ -58,7 +56,6 @@ public:
     std::function<void(const Touch&)> onFingerDown, onFingerUp;
 
 private:
-    /// Brings the button into view too.
     void enable(int tool);
     void Main_Button_clicked(int tool);
     void fingerMoved(const Touch& touch);

@@ -1,7 +1,13 @@
 package org.petalkit.cpp;
 
+import java.io.File;
+import java.nio.file.Files;
+import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.FutureTask;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
+import java.util.concurrent.atomic.AtomicBoolean;
 
 public class FullHostTest {
     public static void main(String[] args) throws Exception {
@@ -10,6 +16,78 @@ public class FullHostTest {
         localReferencesDoNotPileUp();
         aThrowingHostIsPassedOver();
         callbacksFromAnotherThreadReachTheRunningGame(args[0]);
+        AppActivity.throwing = false;
+        AppActivity.scale = 1;
+        aFloodOfCallbacksLeavesTheFramesComingAndNoneMattersOutsideAGame(args[0]);
+        aCloseEndsTheRunWheneverItComes(args[0]);
+        progressIsKeptInAFolderNamedBeyondTheFirstPlane(args[0]);
+    }
+
+    static void everyCallback(AppActivity activity) {
+        activity.notifyScreenSizeChanged(300, 400);
+        activity.AppRated();
+        activity.KeybackCalled();
+        activity.callCppMethod();
+        activity.IsBannerAdLoaded();
+        activity.LevelScreenCalled();
+        activity.NextLevelCalled();
+        activity.TimerStart();
+    }
+
+    /** The title screen asks for the banner's scale once a frame: the polls count the frames. */
+    static void aFloodOfCallbacksLeavesTheFramesComingAndNoneMattersOutsideAGame(String build) throws Exception {
+        AppActivity activity = new AppActivity();
+        everyCallback(activity);
+        Probe.play(build, () -> {
+            Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "temp") == 1, "the game never started");
+            AtomicBoolean flooding = new AtomicBoolean(true);
+            List<Thread> hosts = new ArrayList<>();
+            for (int i = 0; i < 8; ++i) {
+                Thread host = new Thread(() -> {
+                    while (flooding.get()) everyCallback(activity);
+                });
+                host.start();
+                hosts.add(host);
+            }
+            AppActivity.polls.drainPermits();
+            Thread.sleep(3000);
+            int frames = AppActivity.polls.drainPermits();
+            flooding.set(false);
+            for (Thread host : hosts) host.join();
+            if (frames < 30) throw new AssertionError("only " + frames + " frames in 3 s of callbacks");
+            Probe.expect(1, Probe.stored(Probe.dataFolder, "Rate_Once"));
+        });
+        everyCallback(activity);
+        // A callback between two games is not kept for the second.
+        Probe.play(build, () -> {
+            Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "temp") == 1, "the game never started");
+            Probe.expect(true, AppActivity.polls.tryAcquire(10, 120, TimeUnit.SECONDS));
+            Probe.expect(0, Probe.stored(Probe.dataFolder, "Rate_Once"));
+        });
+    }
+
+    /** Also before the window is up, and before the game's thread has even begun. */
+    static void aCloseEndsTheRunWheneverItComes(String build) throws Exception {
+        File folder = Files.createTempDirectory("glimmerwoodia").toFile();
+        for (int wait : new int[] {0, 0, 0, 1, 5, 20, 100}) {
+            FutureTask<Void> game = Probe.start(build, folder.getPath());
+            Thread.sleep(wait);
+            GameWindow.close();
+            try {
+                game.get(60, TimeUnit.SECONDS);
+            } catch (TimeoutException lost) {
+                throw new AssertionError("a close " + wait + " ms after the start was lost");
+            }
+        }
+        for (File file : folder.listFiles()) file.delete();
+        folder.delete();
+    }
+
+    static void progressIsKeptInAFolderNamedBeyondTheFirstPlane(String build) throws Exception {
+        Probe.play(build, "glimmerwoodia \uD83C\uDF38 ", () -> {
+            Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "temp") == 1, "no progress in " + Probe.dataFolder);
+            Probe.expect(true, new File(Probe.dataFolder, "progress.sqlite").exists());
+        });
     }
 
     static void everyMethodArrivesWithItsArgument() {
@@ -18,7 +96,7 @@ public class FullHostTest {
         Probe.expect(List.of("isDataConnection", "getScaleLevel", "extiDialog", "Game_1_clicked", "Game_2_clicked",
                 "Game_3_clicked", "moreGames", "shareApp", "showRatingBarDialog", "show_RectAngle_BannerAd 1",
                 "hide_RectAngle_BannerAd", "showFullAd", "callRewardedVideo", "keybackNativeAdDialog",
-                "SET_GAME_SCREEN_NAME a screen", "SET_GAME_ANALITICS_METHOD a m\u00e9thod"), AppActivity.calls);
+                "SET_GAME_SCREEN_NAME a screen", "SET_GAME_ANALITICS_METHOD a m\u00e9thod \uD83C\uDF38"), AppActivity.calls);
     }
 
     static void localReferencesDoNotPileUp() {
@@ -38,14 +116,7 @@ public class FullHostTest {
         AppActivity.polls.drainPermits();
         Probe.play(build, () -> {
             Probe.expect(true, AppActivity.polls.tryAcquire(5, 120, TimeUnit.SECONDS));
-            activity.notifyScreenSizeChanged(600, 800);
-            activity.KeybackCalled();
-            activity.callCppMethod();
-            activity.IsBannerAdLoaded();
-            activity.LevelScreenCalled();
-            activity.NextLevelCalled();
-            activity.TimerStart();
-            activity.AppRated();
+            everyCallback(activity);
             AppActivity.polls.drainPermits();
             Probe.expect(true, AppActivity.polls.tryAcquire(2, 120, TimeUnit.SECONDS));
             Probe.expect(1, Probe.stored(Probe.dataFolder, "Rate_Once"));
