@@ -1,7 +1,6 @@
 // What frames cost, each as a multiple ("x_floor") of a frame that clears the window and draws one
 // full-screen picture on the same renderer. The two are timed in turns, so that they share any noise.
 
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,30 +13,6 @@ namespace bench {
 namespace {
 
 using namespace game;
-
-class Floor {
-public:
-    explicit Floor(const drive::Harness& game)
-        : renderer_(game.machine().window.renderer()),
-          picture_(IMG_LoadTexture(renderer_, game.machine().folder.pathOf("MainScreen_bg.jpg").c_str())) {}
-
-    void frame() const {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        finishDrawing(renderer_);
-    }
-
-private:
-    SDL_Renderer* renderer_;
-    platform::Handle<SDL_Texture, SDL_DestroyTexture> picture_;
-};
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 /// Returns the floor, in seconds.
 double compare(

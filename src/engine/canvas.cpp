@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/node.h"
+#include "engine/services.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void Canvas::addTree(const Node& node, const Transform& parent) {
 
 void Canvas::addQuad(const Texture* texture, const Rect& part, const Transform& transform, Tint tint,
                      Blend blend) {
+    if (texture != nullptr && texture->isDecoding) services().assets.finish(*texture);
     const Rect box = texture != nullptr ? part.overlap(texture->ink) : part;
     const Rect bounds = transform(box).overlap(clip_);
     if (!box.hasArea() || !bounds.hasArea()) return;
@@ -208,6 +210,7 @@ void Canvas::submit(Renderer& renderer) {
         batch_.clear();
     }
     quads_.clear();
+    clip_ = kWindow;
 }
 
 Canvas::Marks Canvas::flush(Renderer& renderer) {

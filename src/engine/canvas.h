@@ -16,6 +16,8 @@ class Canvas {
 public:
     /// Adds a node and all below it. `parent` maps the node's parent to the window.
     void addTree(const Node& node, const Transform& parent = {});
+    /// Leaves out, until the next flush, whatever is added beyond `area` of the window.
+    void clipTo(const Rect& area) { clip_ = area.overlap(kWindow); }
 
     /// Adds the `part` of a texture, in the picture's own coordinates; without a texture, a plain box.
     void addQuad(const Texture* texture, const Rect& part, const Transform& transform, Tint tint,

@@ -9,7 +9,6 @@ RenderTexture::RenderTexture() {
 }
 
 void RenderTexture::stage(const Node& node) {
-    services().assets.finishLoading();
     canvas_.addTree(node);
 }
 

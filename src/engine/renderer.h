@@ -28,6 +28,8 @@ struct Texture {
     Vec2 size;  ///< Of the whole picture, clear margins included.
     Rect ink;   ///< The part of the picture that is not clear; only this is held and drawn.
     Coverage coverage;
+    /// Only the size is known yet: the rest comes from `Assets::finish`, which drawing calls.
+    bool isDecoding = false;
 };
 
 struct Vertex {

@@ -18,8 +18,8 @@ class Assets {
 public:
     virtual ~Assets() = default;
 
-    /// A picture can come back before its pixels are decoded, with only its size known; anything that
-    /// draws calls `finishLoading` first. One found damaged only then stays blank.
+    /// A picture can come back before its pixels are decoded, with only its size known (`isDecoding`).
+    /// Drawing it finishes it; one found damaged only then stays blank.
     virtual std::shared_ptr<const Texture> picture(const std::string& name) = 0;
     /// The picture `factor` times as large and smoothed, ready at once, for drawing pixel for pixel (at its
     /// own size on a target of the window's design size): it is quicker than smoothing as it draws, but any
@@ -27,6 +27,12 @@ public:
     virtual std::shared_ptr<const Texture> enlarged(const std::string& name, int factor) = 0;
     /// Makes every picture handed out so far ready to draw.
     virtual void finishLoading() = 0;
+    /// Makes one picture ready to draw now, waiting for its pixels if need be.
+    virtual void finish(const Texture& picture) = 0;
+    /// Makes ready, for about `seconds` at most, those pictures whose pixels are already decoded, and
+    /// waits for none. Done once a frame, it spreads the work of a new screen over the frames before it
+    /// is seen.
+    virtual void finishDecoded(double seconds) = 0;
     /// White lettering.
     virtual std::shared_ptr<const Texture> text(const std::string& text, const std::string& font,
                                                 int size) = 0;

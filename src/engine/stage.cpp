@@ -11,6 +11,14 @@ namespace {
 
 Stage* livingStage = nullptr;
 
+/// Seconds of each frame that may go on handing decoded pictures to the renderer before they are drawn.
+/// What is drawn sooner is finished as it is drawn.
+constexpr double kLoadingPerFrame = 0.004;
+/// A fade takes the first half of its time to hide the old scene, and the new one's pictures are decoded
+/// and handed over in the meantime. A wipe shows the new scene from its first frame, so it waits as long,
+/// with the old scene still on show, before it starts.
+constexpr double kWipeWait = 0.15;
+
 /// Tells the topmost node that listens for the back key. Returns whether there was one.
 bool offerBackKey(const Node& node) {
     const auto& children = node.children();
@@ -72,12 +80,24 @@ void Stage::beginChange() {
     transitionTime_ = 0;
 }
 
+double Stage::waitBefore() const {
+    return transition_.kind == Transition::Kind::RadialWipe ? kWipeWait : 0;
+}
+
 float Stage::progress() const {
-    return transition_.seconds > 0 ? static_cast<float>(transitionTime_ / transition_.seconds) : 1;
+    if (transition_.seconds <= 0) return 1;
+    return static_cast<float>(std::max(0.0, transitionTime_ - waitBefore()) / transition_.seconds);
 }
 
 bool Stage::showsIncoming() const {
-    return !outgoing_ || transition_.kind != Transition::Kind::Fade || progress() >= 0.5F;
+    if (!outgoing_) return true;
+    switch (transition_.kind) {
+        case Transition::Kind::Fade: return progress() >= 0.5F;
+        // Once the hand has moved; the margin keeps the sum of the frames' times from counting as a move.
+        case Transition::Kind::RadialWipe: return transitionTime_ > waitBefore() + 1e-6;
+        case Transition::Kind::Cut: return true;
+    }
+    return true;
 }
 
 Scene* Stage::runningScene() const {
@@ -131,12 +151,12 @@ void Stage::step(double seconds) {
 }
 
 void Stage::draw() {
-    services_.assets.finishLoading();
-    if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe) {
+    services_.assets.finishDecoded(kLoadingPerFrame);
+    if (outgoing_ && transition_.kind == Transition::Kind::RadialWipe && showsIncoming()) {
         drawWipe();
     } else {
         if (current_) canvas_.addTree(*runningScene());
-        if (outgoing_) drawFade();
+        if (outgoing_ && transition_.kind == Transition::Kind::Fade) drawFade();
         canvas_.flushAsFrame(services_.renderer);
     }
     canvas_.addTree(*overlay_);
@@ -149,23 +169,39 @@ void Stage::drawFade() {
 }
 
 void Stage::drawWipe() {
-    Renderer& renderer = services_.renderer;
-    if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
-    renderer.setTarget(wipeTarget_.get());
-    canvas_.addTree(*outgoing_);
-    canvas_.flushAsFrame(renderer);
-    renderer.setTarget(nullptr);
-    canvas_.addTree(*current_);
-    canvas_.flushAsFrame(renderer);
-
     // What the hand has not swept yet, in slices that each end at a corner of the window or at twelve.
     std::vector<Vertex> fan;
-    float from = progress();
+    const float hand = progress();
+    float from = hand;
     for (const float to : {0.125F, 0.375F, 0.625F, 0.875F, 1.0F}) {
         if (to <= from) continue;
         fan.insert(fan.end(), {fanCorner(0, 0), fanCorner(from), fanCorner(to)});
         from = to;
     }
+    // Each scene is drawn only about the part of the window where it is seen, with a margin for rounding.
+    const auto around = [](std::initializer_list<Vec2> points) {
+        constexpr float kMargin = 2;
+        Rect box{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+        for (const Vec2 point : points) box = box.united({point.x, point.y, point.x, point.y});
+        return Rect{box.left - kMargin, box.bottom - kMargin, box.right + kMargin, box.top + kMargin};
+    };
+    Rect unswept = around({fanCorner(0, 0).position, fanCorner(hand).position});
+    for (const Vertex& corner : fan) unswept = unswept.united(around({corner.position}));
+    Rect swept = around({fanCorner(0, 0).position, fanCorner(0).position, fanCorner(hand).position});
+    for (const float corner : {0.125F, 0.375F, 0.625F, 0.875F}) {
+        if (corner < hand) swept = swept.united(around({fanCorner(corner).position}));
+    }
+
+    Renderer& renderer = services_.renderer;
+    if (!wipeTarget_) wipeTarget_ = renderer.makeTarget();
+    renderer.setTarget(wipeTarget_.get());
+    canvas_.clipTo(unswept);
+    canvas_.addTree(*outgoing_);
+    canvas_.flushAsFrame(renderer);
+    renderer.setTarget(nullptr);
+    canvas_.clipTo(swept);
+    canvas_.addTree(*current_);
+    canvas_.flushAsFrame(renderer);
     renderer.draw(wipeTarget_.get(), fan, Blend::Replace, kWindow);
 }
 

@@ -53,6 +53,8 @@ public:
 
 private:
     void beginChange();
+    /// Seconds from the start of the change until the transition starts to move.
+    double waitBefore() const;
     float progress() const;
     bool showsIncoming() const;
     std::vector<Node*> inputRoots() const;

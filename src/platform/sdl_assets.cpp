@@ -1,5 +1,8 @@
 #include "platform/sdl_assets.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/particle_file.h"
 #include "platform/picture_size.h"
 
@@ -69,19 +72,45 @@ std::shared_ptr<const engine::Texture> SdlAssets::decodeLater(const std::string&
     const auto size = pictureSize(path);
     if (!size) return nullptr;
     auto texture = SdlRenderer::makeBlank(*size);
+    texture->isDecoding = true;
     waiting_.push_back({name, texture, decoders_.decode(path)});
     return texture;
 }
 
+void SdlAssets::fill(const std::deque<Waiting>::iterator& waiting) {
+    Waiting first = std::move(*waiting);
+    waiting_.erase(waiting);
+    first.texture->isDecoding = false;
+    const std::optional<Bitmap> decoded = first.bitmap.get();
+    const auto [width, height] = decoded ? decoded->size() : SDL_Point{};
+    const bool isWhole =
+        width == static_cast<int>(first.texture->size.x) && height == static_cast<int>(first.texture->size.y);
+    if (!isWhole || !renderer_.fill(*first.texture, *decoded)) folder_.reportBad(first.name);
+}
+
 void SdlAssets::finishLoading() {
-    while (!waiting_.empty()) {
-        Waiting first = std::move(waiting_.front());
-        waiting_.pop_front();
-        const std::optional<Bitmap> decoded = first.bitmap.get();
-        const auto [width, height] = decoded ? decoded->size() : SDL_Point{};
-        const bool isWhole = width == static_cast<int>(first.texture->size.x) &&
-                             height == static_cast<int>(first.texture->size.y);
-        if (!isWhole || !renderer_.fill(*first.texture, *decoded)) folder_.reportBad(first.name);
+    while (!waiting_.empty()) fill(waiting_.begin());
+}
+
+void SdlAssets::finish(const engine::Texture& picture) {
+    const auto found = std::ranges::find(waiting_, &picture, [](const Waiting& waiting) {
+        return static_cast<const engine::Texture*>(waiting.texture.get());
+    });
+    if (found != waiting_.end()) fill(found);
+}
+
+void SdlAssets::finishDecoded(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end() && Clock::now() < end;) {
+        if (waiting->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            fill(waiting);
+            // Filling takes it out of the queue, and may take a while: start again from the front.
+            waiting = waiting_.begin();
+        } else {
+            ++waiting;
+        }
     }
 }
 

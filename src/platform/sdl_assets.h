@@ -30,6 +30,8 @@ public:
                                                 int size) override;
     std::shared_ptr<const engine::ParticleDesign> particles(const std::string& name) override;
     void finishLoading() override;
+    void finish(const engine::Texture& picture) override;
+    void finishDecoded(double seconds) override;
     void releaseUnused() override;
 
 private:
@@ -55,6 +57,9 @@ private:
         std::shared_ptr<engine::Texture> texture;
         std::future<std::optional<Bitmap>> bitmap;
     };
+    /// Takes it out of `waiting_` and gives its texture the pixels, waiting for them if need be.
+    void fill(const std::deque<Waiting>::iterator& waiting);
+
     std::deque<Waiting> waiting_;  ///< In the order asked for, which is the order they are decoded in.
     DecodingThreads decoders_;     ///< Last, so that it stops first.
 };

@@ -223,12 +223,20 @@ TEST_F(Drawing, AnEnlargedBrushErasesWhatTheSmoothedOneWould) {
     }
 }
 
-TEST_F(Drawing, TheWipeSweepsClockwiseFromTwelve) {
+TEST_F(Drawing, TheWipeWaitsAMomentThenSweepsClockwiseFromTwelve) {
     layer.add<ColourLayer>(0, kRed, 255);
     auto next = std::make_shared<Scene>("Next");
     next->add<ColourLayer>(0, kGreen, 255);
+    next->after(0, note("new"));
     stage().replaceScene(next, {Transition::Kind::RadialWipe, 1});
-    frames(31);
+    frames(10);
+    EXPECT_THAT(player.snapshot().at({400, 1020}), Is(255, 0, 0)) << "it waits while the new pictures load";
+    EXPECT_EQ(player.screen(), "EmptyStage");
+    EXPECT_THAT(heard, testing::ElementsAre());
+    frames(1);
+    EXPECT_THAT(player.snapshot().at({400, 1020}), Is(0, 255, 0));
+    EXPECT_THAT(heard, testing::ElementsAre("new"));
+    frames(30);
     const auto pixels = player.snapshot();
     EXPECT_THAT(pixels.at({760, 1020}), Is(0, 255, 0));
     EXPECT_THAT(pixels.at({400, 4}), Is(0, 255, 0));

@@ -183,13 +183,17 @@ void Player::openAnimalLevel(int animal, int level) {
 }
 
 void Player::leave() {
+    pressMenu();
+    waitForNextScreen();
+}
+
+void Player::pressMenu() {
     wait(1.4);  // For the panel to be at rest, should it just have been pressed.
     if ((find("Menu-Button.png").centre() - find("Setting-Button.png").centre()).length() < 1) {
         tap("Setting-Button.png");
         wait(1.4);
     }
     tap("Menu-Button.png");
-    waitForNextScreen();
 }
 
 void Player::switchEffectsOff() {

@@ -76,6 +76,8 @@ public:
     void showAnimal(int animal);
     /// Through the menu panel and the exit overlay.
     void leave();
+    /// Presses the panel's menu button, opening the panel first if need be.
+    void pressMenu();
     /// On the title screen.
     void switchEffectsOff();
 

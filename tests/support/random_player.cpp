@@ -55,13 +55,17 @@ std::vector<Stop> everyStop(bool withVariants) {
     return stops;
 }
 
-std::string RandomPlayer::jumpTo(Stop stop) {
-    calmDown();
+void chooseTheWayTo(Stop stop) {
     Animal_View_OPEN = isInAnimalWorld(stop.screen);
     if (Animal_View_OPEN) Char_No = stop.variant;
     Girl_HairDesign_Level_No = std::min(stop.variant, 4);
     Girl_NecklessDesign_Level_No = std::min(stop.variant, 3);
     Girl_RingChoose_No = std::min(stop.variant, 2);
+}
+
+std::string RandomPlayer::jumpTo(Stop stop) {
+    calmDown();
+    chooseTheWayTo(stop);
     goTo(stop.screen, kCut);
     game_.wait(1.0 / 60);
     return game_.screen();

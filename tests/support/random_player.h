@@ -20,6 +20,9 @@ std::ostream& operator<<(std::ostream& out, Stop stop);
 /// Every screen once, or once for each of its animals or designs.
 std::vector<Stop> everyStop(bool withVariants);
 
+/// Sets what choosing the stop's world, animal, level or card would have set before its screen opens.
+void chooseTheWayTo(Stop stop);
+
 /// Plays by the throw of dice, and the same way every time for one seed.
 class RandomPlayer {
 public:

@@ -69,6 +69,8 @@ public:
     }
     std::shared_ptr<const engine::ParticleDesign> particles(const std::string& name) override;
     void finishLoading() override { real_.finishLoading(); }
+    void finish(const engine::Texture& picture) override { real_.finish(picture); }
+    void finishDecoded(double seconds) override { real_.finishDecoded(seconds); }
     void releaseUnused() override { real_.releaseUnused(); }
 
 private:
