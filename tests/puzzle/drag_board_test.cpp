@@ -32,6 +32,19 @@ void expectCompletionAfterASecond(Player& player) {
     EXPECT_EQ(player.count("sound cheering.mp3"), 1);
 }
 
+/// The ending opens the panel; it spreads down the side so that the next picture can still be chosen.
+void expectPuzzleButtonsClearOfTheOpenPanel(const Player& player) {
+    const Vec2 spread = player.find("Menu-Button.png").centre() - player.find("Setting-Button.png").centre();
+    ASSERT_GT(spread.length(), 90) << "the panel is open";
+    for (const char* panelButton : {"Menu-Button.png", "Sound-*.png", "More.png", "Share-Button.png"}) {
+        for (const Seen& button : player.findAll(panelButton)) {
+            for (const Seen& puzzle : player.findAll("*PuzzleView_Button_*")) {
+                EXPECT_FALSE(button.box.meets(puzzle.box)) << button.picture << " over " << puzzle.picture;
+            }
+        }
+    }
+}
+
 TEST(PicturePuzzle, AllFourAreSolvedInARow) {
     Player player;
     player.openBeautyLevel(kPuzzleLevel);
@@ -63,6 +76,7 @@ TEST(PicturePuzzle, AllFourAreSolvedInARow) {
         EXPECT_TRUE(player.sees(numbered("*_full %d.png", puzzle)));
         EXPECT_FALSE(player.sees("*_pice_*"));
         expectCompletionAfterASecond(player);
+        expectPuzzleButtonsClearOfTheOpenPanel(player);
         player.keepShot(numbered("Puzzle_View_end_%d", puzzle));
     }
     player.tap("Menu-Button.png");
