@@ -129,21 +129,19 @@ Wardrobe boxParts() {
     return box;
 }
 
-TEST(Jewellery, OnceTheBannerIsKnownATapLowDownCountsFortyLower) {
+TEST(Jewellery, OnceTheBannerIsKnownATapCountsWhereTheCardIsDrawn) {
     Player player;
     player.openBeautyLevel(kJewelleryLevel);
     player.wait(2.6);
-    // Where the card lies for the touch test, before the banner squeezes the picture.
-    const Rect ring = player.find("*Jewellery_Level_2.png").box;
-    ASSERT_LT(ring.top + 30, 512);
     player.setBannerScale(0.9);
     player.wait(0.5);
+    const Rect ring = player.find("*Jewellery_Level_2.png").box;
     player.takeEvents();
-    player.tap(Vec2{ring.centre().x, ring.bottom + 30});
+    player.tap(Vec2{ring.centre().x, ring.bottom - 8});
     player.wait(1);
     EXPECT_THAT(player.events(), testing::IsEmpty()) << "a miss does nothing";
     EXPECT_EQ(player.screen(), "Girl_Jewellery_LEVEL_SCREEN");
-    player.tap(Vec2{ring.centre().x, ring.top + 30});
+    player.tap(Vec2{ring.centre().x, ring.top - 8});
     player.waitForScreen(kRingHub);
 }
 
