@@ -277,6 +277,43 @@ TEST_P(Ring, ComesFurtherOutOfTheBarWithEachOfSixStrikes) {
     player.waitForScreen(kRingHub);
 }
 
+// A touch on the ring shows it as it is. Only a colour put on changes it, and that colour goes into the box,
+// also from a later ring that was given none.
+TEST(Jewellery, TheRingShowsNoColourButTheOnePutOn) {
+    constexpr const char* kColour = "*_RingDecoration_Use_Item_3_*";
+    constexpr const char* kGleam = "GlimmerwoodiaGirl_RingDecoration_Use_Item_3_5.png";
+    constexpr const char* kSecondColour = "GlimmerwoodiaGirl_RingDecoration_Use_Item_3_1_2.png";
+    DecorationPlayer player(ringParts(1));
+    const auto touchTheRing = [&](const std::string& shown) {
+        ASSERT_EQ(player.find(kColour).picture, shown);
+        player.down(player.find(kColour).centre());
+        EXPECT_EQ(player.find(kColour).picture, shown) << "while pressed";
+        player.up();
+        player.wait(1);
+        EXPECT_EQ(player.find(kColour).picture, shown) << "once let go";
+    };
+    const auto boxTheRing = [&] {
+        player.leave();
+        openStage(player, 4, "Girl_RingBoxDecoration");
+        EXPECT_TRUE(player.sees(kSecondColour));
+        player.leave();
+        player.leave();
+    };
+
+    touchTheRing(kGleam);
+    player.wear(3, 2);
+    touchTheRing(kSecondColour);
+    player.wear(1, 1);
+    player.wear(2, 1);
+    boxTheRing();
+
+    ringParts(1).open(player);
+    touchTheRing(kGleam);
+    player.choose(2);  // The item list comes in only with a category tap.
+    for (const int stone : {1, 3, 5}) player.wear(2, stone);
+    boxTheRing();
+}
+
 TEST(Jewellery, EveryBoxItemGoesOnOrWaitsForItsReward) {
     playEveryItem(boxParts());
 }
