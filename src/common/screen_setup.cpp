@@ -55,11 +55,6 @@ void startBannerScaling(Layer& screen, float seconds) {
     screen.add<BannerScaling>(0, seconds);
 }
 
-Vec2 shiftedForBanner(Vec2 point) {
-    constexpr Vec2 kShift{0, -40};
-    return scale_view != 1 && point.y <= kCentre.y ? point + kShift : point;
-}
-
 Sprite& addBackground(Layer& screen, const std::string& picture) {
     return addSprite(screen, picture, kCentre);
 }
@@ -85,8 +80,8 @@ void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate, int zOrder) {
 }
 
 void onTouchDown(Layer& screen, std::function<void(Vec2)> touched) {
-    screen.onTouch({.began = [touched = std::move(touched)](const Touch& touch) {
-        touched(shiftedForBanner(touch.point));
+    screen.onTouch({.began = [&screen, touched = std::move(touched)](const Touch& touch) {
+        touched(screen.fromWindow(touch.point));
     }});
 }
 

@@ -15,9 +15,6 @@ namespace game {
 /// Makes the screen shrink towards its top edge once the host reports a banner, taking `seconds` over it.
 void startBannerScaling(Layer& screen, float seconds = 0);
 
-/// Where a finger that goes down counts as being, to make up for that shrinking.
-Vec2 shiftedForBanner(Vec2 point);
-
 /// A window-sized picture under everything else.
 Sprite& addBackground(Layer& screen, const std::string& picture);
 /// The faint sparkle that drifts over most backgrounds.
@@ -30,7 +27,8 @@ Layer& addCharacterLayer(Layer& screen);
 
 void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate, int zOrder = kButtonZ);
 
-/// Calls `touched` wherever a finger goes down that no button takes, with the point shifted for the banner.
+/// Calls `touched` wherever a finger goes down that no button takes, with the point in the screen's own
+/// terms, so that it meets what is drawn there however far the screen has shrunk for a banner.
 void onTouchDown(Layer& screen, std::function<void(Vec2)> touched);
 
 /// The answer to a tap: a squeeze that ends at scale 1, whatever the scale was.

@@ -129,21 +129,19 @@ Wardrobe boxParts() {
     return box;
 }
 
-TEST(Jewellery, OnceTheBannerIsKnownATapLowDownCountsFortyLower) {
+TEST(Jewellery, OnceTheBannerIsKnownATapCountsWhereTheCardIsDrawn) {
     Player player;
     player.openBeautyLevel(kJewelleryLevel);
     player.wait(2.6);
-    // Where the card lies for the touch test, before the banner squeezes the picture.
-    const Rect ring = player.find("*Jewellery_Level_2.png").box;
-    ASSERT_LT(ring.top + 30, 512);
     player.setBannerScale(0.9);
     player.wait(0.5);
+    const Rect ring = player.find("*Jewellery_Level_2.png").box;
     player.takeEvents();
-    player.tap(Vec2{ring.centre().x, ring.bottom + 30});
+    player.tap(Vec2{ring.centre().x, ring.bottom - 8});
     player.wait(1);
     EXPECT_THAT(player.events(), testing::IsEmpty()) << "a miss does nothing";
     EXPECT_EQ(player.screen(), "Girl_Jewellery_LEVEL_SCREEN");
-    player.tap(Vec2{ring.centre().x, ring.top + 30});
+    player.tap(Vec2{ring.centre().x, ring.top - 8});
     player.waitForScreen(kRingHub);
 }
 
@@ -277,6 +275,43 @@ TEST_P(Ring, ComesFurtherOutOfTheBarWithEachOfSixStrikes) {
     EXPECT_EQ(player.count("host showRatingBarDialog"), 1);
     player.tap("Menu-Button.png");
     player.waitForScreen(kRingHub);
+}
+
+// A touch on the ring shows it as it is. Only a colour put on changes it, and that colour goes into the box,
+// also from a later ring that was given none.
+TEST(Jewellery, TheRingShowsNoColourButTheOnePutOn) {
+    constexpr const char* kColour = "*_RingDecoration_Use_Item_3_*";
+    constexpr const char* kGleam = "GlimmerwoodiaGirl_RingDecoration_Use_Item_3_5.png";
+    constexpr const char* kSecondColour = "GlimmerwoodiaGirl_RingDecoration_Use_Item_3_1_2.png";
+    DecorationPlayer player(ringParts(1));
+    const auto touchTheRing = [&](const std::string& shown) {
+        ASSERT_EQ(player.find(kColour).picture, shown);
+        player.down(player.find(kColour).centre());
+        EXPECT_EQ(player.find(kColour).picture, shown) << "while pressed";
+        player.up();
+        player.wait(1);
+        EXPECT_EQ(player.find(kColour).picture, shown) << "once let go";
+    };
+    const auto boxTheRing = [&] {
+        player.leave();
+        openStage(player, 4, "Girl_RingBoxDecoration");
+        EXPECT_TRUE(player.sees(kSecondColour));
+        player.leave();
+        player.leave();
+    };
+
+    touchTheRing(kGleam);
+    player.wear(3, 2);
+    touchTheRing(kSecondColour);
+    player.wear(1, 1);
+    player.wear(2, 1);
+    boxTheRing();
+
+    ringParts(1).open(player);
+    touchTheRing(kGleam);
+    player.choose(2);  // The item list comes in only with a category tap.
+    for (const int stone : {1, 3, 5}) player.wear(2, stone);
+    boxTheRing();
 }
 
 TEST(Jewellery, EveryBoxItemGoesOnOrWaitsForItsReward) {

@@ -134,7 +134,7 @@ TEST(Title, ItsLinksReachTheHostAndThePictureMatchesTheGame) {
     EXPECT_EQ(pictures.size(), 3);
 }
 
-TEST(Banner, ShrinksTheScreenTowardsItsTopAndShiftsLowTouches) {
+TEST(Banner, ShrinksTheScreenTowardsItsTopAndTouchesFollowIt) {
     Player player;
     player.wait(0.5);
     EXPECT_EQ(player.find("MainScreen_bg.jpg").box, engine::kWindow);

@@ -83,7 +83,7 @@ void CakeDecoration::turnTo(int page) {
 
 void CakeDecoration::touched(Vec2 windowPoint) {
     // In the strip's own terms, so that the screen's shrinking for a banner and the page turned both count.
-    const Vec2 inStrip = shiftedForBanner(strip_->fromWindow(windowPoint));
+    const Vec2 inStrip = strip_->fromWindow(windowPoint);
     for (const Kind kind : {Cake, Cream, Topping, ClipArt, Toy}) {
         for (int item = 1; item <= std::ssize(choices_[kind]); ++item) {
             if (!choices_[kind][item - 1]->boundingBox().contains(inStrip)) continue;

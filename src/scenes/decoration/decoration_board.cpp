@@ -37,13 +37,17 @@ DecorationBoard::DecorationBoard(Layer& screen, Node& stage, DecorationTable tab
 
 void DecorationBoard::createSlots() {
     int category = table_.firstCategory;
-    for (const auto& [position, zOrder, startItem, pressedItem] : table_.slots) {
-        const int worn = std::max(startItem, 1);
-        const std::string wornArt = table_.slotArt(category, worn);
-        Button& button = addButton(stage_, wornArt, position, zOrder, [this] { Char_Item_clicked(); });
-        button.setVisible(startItem != 0);
-        slots_.push_back(
-            {&button, wornArt, table_.slotArt(category++, pressedItem == 0 ? worn : pressedItem)});
+    for (const DecorationSlot& each : table_.slots) {
+        const int worn = std::max(each.startItem, 1);
+        const auto art = [&](int item) {
+            return each.startPicture != nullptr ? std::string(each.startPicture)
+                                                : table_.slotArt(category, item);
+        };
+        Button& button =
+            addButton(stage_, art(worn), each.position, each.zOrder, [this] { Char_Item_clicked(); });
+        button.setVisible(each.startItem != 0 || each.startPicture != nullptr);
+        slots_.push_back({&button, art(worn), art(each.pressedItem == 0 ? worn : each.pressedItem)});
+        ++category;
         // The button takes the touch, so that nothing beneath hears of it; this only changes the picture.
         const size_t index = slots_.size() - 1;
         button.add<Node>(0).onTouch(

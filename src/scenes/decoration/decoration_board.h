@@ -53,6 +53,8 @@ struct DecorationSlot {
     int startItem = 0;  ///< Worn from the start; 0 leaves the slot empty.
     /// Shown while a finger is on the slot, until an item is put on; 0 for the one worn.
     int pressedItem = 0;
+    /// A picture that is no item's, shown from the start, pressed or not, until an item is put on.
+    const char* startPicture = nullptr;
 };
 
 /// All by which one decoration scene's board differs from another's.

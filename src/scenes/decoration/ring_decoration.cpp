@@ -18,8 +18,6 @@ Girl_RingDecoration::Girl_RingDecoration() {
     addSparkle(*this);
 
     board_.emplace(*this, Create_Character(), table());
-    // Only a gleam, which suits either ring.
-    board_->slot(RingColor).setPicture("GlimmerwoodiaGirl_RingDecoration_Use_Item_3_5.png").setVisible(true);
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_RingDecoration");
 }
 
@@ -33,7 +31,12 @@ DecorationTable Girl_RingDecoration::table() {
     return {
         .currentCategory = Girl_RingDecoration_MainTool_clicked,
         .lastItem = Girl_RingDecoration_SubTool_clicked,
-        .slots = {{fromCentre(0, 60), 3}, {fromCentre(0, 32), 2}, {kRingPlace, 1}},
+        // The colour starts as a mere gleam, which suits either ring.
+        .slots = {{fromCentre(0, 60), 3},
+                  {fromCentre(0, 32), 2},
+                  {.position = kRingPlace,
+                   .zOrder = 1,
+                   .startPicture = "GlimmerwoodiaGirl_RingDecoration_Use_Item_3_5.png"}},
         .items = 6,
         .categoryButton = "GlimmerwoodiaGirl_RingDecoration_Button_%d.png",
         .itemButton = itemPattern("GlimmerwoodiaGirl_RingDecoration_Panel_Item_%d_%d.png"),

@@ -16,8 +16,10 @@ DragBoard::DragBoard(Layer& screen, Callback snapped, Callback finished)
       snapped_(std::move(snapped)),
       finished_(std::move(finished)),
       probe_(addHitProbe(screen)) {
-    screen.onTouch({.began = [this](const Touch& touch) { pickUp(shiftedForBanner(touch.point)); },
-                    .moved = [this](const Touch& touch) { carry(touch.point); },
+    // In the screen's own terms, so that a piece is picked where it is drawn and stays under the finger
+    // however far the screen has shrunk for a banner.
+    screen.onTouch({.began = [this](const Touch& touch) { pickUp(screen_.fromWindow(touch.point)); },
+                    .moved = [this](const Touch& touch) { carry(screen_.fromWindow(touch.point)); },
                     .ended = [this](const Touch&) { letGo(); }});
 }
 

@@ -49,7 +49,7 @@ Room_Cleaning::Room_Cleaning() : basket_(add<Layer>(kBasketZ)) {
     dirt_.tool = &addSprite(*this, "GlimmerwoodiaRoom_Cleaning_tool 1.png", kToolParking, kToolZ);
     probe_ = &addHitProbe(*this);
 
-    onTouch({.began = [this](const Touch& touch) { pickUp(shiftedForBanner(touch.point)); },
+    onTouch({.began = [this](const Touch& touch) { pickUp(touch.point); },
              .moved =
                  [this](const Touch& touch) {
                      carryCloth(touch.point);
@@ -98,17 +98,20 @@ void Room_Cleaning::DirtyCloth_Hint() {
         .run(sequence(show(), moveTo(1, kDropTarget), hide()));
 }
 
-void Room_Cleaning::pickUp(Vec2 point) {
+// Fingers come in window terms. What they touch is tested as it is drawn, and what they carry is placed in
+// the screen's own terms, so that both hold however far the screen has shrunk for a banner.
+
+void Room_Cleaning::pickUp(Vec2 finger) {
     for (Cloth& cloth : clothes_) {
-        if (!cloth.onFloor->isVisible() || !cloth.onFloor->boundingBox().contains(point)) continue;
+        if (!cloth.onFloor->isVisible() || !cloth.onFloor->covers(finger)) continue;
         playEffect("tap_sound.mp3");
         // To the front, so that it is not lost under another cloth or a stain on its way to the basket.
-        carryTo(cloth.onFloor->setZOrder(cloth.onFloor->zOrder()), point);
+        carryTo(cloth.onFloor->setZOrder(cloth.onFloor->zOrder()), fromWindow(finger));
         carried_ = &cloth;
         return;
     }
     for (Chore* chore : {&cobwebs_, &dirt_}) {
-        if (holdTool(*chore, point)) playEffect("tap_sound.mp3");
+        if (holdTool(*chore, finger)) playEffect("tap_sound.mp3");
     }
 }
 
@@ -116,7 +119,8 @@ void Room_Cleaning::pickUp(Vec2 point) {
 /// starts.
 void Room_Cleaning::carryCloth(Vec2 finger) {
     if (carried_ == nullptr) return;
-    if (!Probe_Meets(probe_->setPosition(finger + carryTo(*carried_->onFloor, finger)), *dropTarget_)) return;
+    const Vec2 there = fromWindow(finger);
+    if (!Probe_Meets(probe_->setPosition(there + carryTo(*carried_->onFloor, there)), *dropTarget_)) return;
 
     carried_->onFloor->setVisible(false);
     carried_->inBasket->setVisible(true);
@@ -145,10 +149,10 @@ void Room_Cleaning::begin(Chore& chore) {
 
 /// Brings the tool to a finger that is inside its box, and says whether it was.
 bool Room_Cleaning::holdTool(Chore& chore, Vec2 finger, Vec2 offset) {
-    if (!kWindow.contains(finger) || !chore.tool->boundingBox().contains(finger)) return false;
+    if (!kWindow.contains(finger) || !chore.tool->covers(finger)) return false;
     // If it is caught on its way in, the rest of that way could carry it out of the window for good.
     chore.tool->stop(chore.arrival);
-    carryTo(*chore.tool, finger + offset);
+    carryTo(*chore.tool, chore.tool->parent()->fromWindow(finger) + offset);
     return true;
 }
 

@@ -30,7 +30,7 @@ private:
     void createBasket();
     void DirtyCloth_Hint();
 
-    void pickUp(Vec2 point);
+    void pickUp(Vec2 finger);
     void carryCloth(Vec2 finger);
     void dust(Vec2 finger);
     void mop(Vec2 finger);
