@@ -25,12 +25,19 @@ struct Ink {
     int pixelsWithin = 0;  ///< Of the area asked about.
 };
 
+using Png = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+/// A baked picture's pixels, premultiplied ARGB.
+inline Png loadPng(const std::filesystem::path& file) {
+    Png png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS) << file;
+    return png;
+}
+
 /// The ink of a baked picture as the game shows it, its middle on (`x`, `y`) at its own size, and how
 /// much of it lies `within` an area. Faint pixels, such as a soft shadow's rim, do not count.
 inline Ink inkOf(const std::filesystem::path& file, int x, int y, const InkBox& within = {}) {
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
-        cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-    EXPECT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS) << file;
+    const Png png = loadPng(file);
     const int width = cairo_image_surface_get_width(png.get());
     const int height = cairo_image_surface_get_height(png.get());
     const int stride = cairo_image_surface_get_stride(png.get());

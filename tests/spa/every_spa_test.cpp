@@ -1,5 +1,6 @@
 // What holds for all seven spas, whatever their tools.
 
+#include <algorithm>
 #include <random>
 
 #include "spa/spa_player.h"
@@ -38,6 +39,24 @@ private:
 
     std::minstd_rand random_;
 };
+
+/// The share of an area, 0 to 1, that is plainly gold, as a lit button's rim is.
+double goldIn(const drive::Snapshot& shot, Rect area) {
+    constexpr int kSamples = 60;
+    int gold = 0;
+    for (int row = 0; row < kSamples; ++row) {
+        for (int column = 0; column < kSamples; ++column) {
+            const Vec2 share =
+                Vec2{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F} / kSamples;
+            const engine::Tint pixel = shot.at(Vec2{area.left, area.bottom} + area.size() * share);
+            // Yellow to amber, and rich: red leads, and green stands well above blue. A rim dimmed over a
+            // pink or violet shelf is not gold but peach or mauve.
+            if (pixel.r >= 180 && pixel.r >= pixel.g && pixel.r - pixel.b >= 100 && pixel.g - pixel.b >= 75)
+                ++gold;
+        }
+    }
+    return 1.0 * gold / (kSamples * kSamples);
+}
 
 class EverySpa : public testing::TestWithParam<Spa> {};
 
@@ -81,6 +100,26 @@ TEST_P(EverySpa, FallsSilentWhenTheFingerLiftsAndStartsOverAfterLeavingMidStep) 
     player.takeEvents();
     player.open();
     player.scribbleSteps(1, 1);
+}
+
+TEST_P(EverySpa, ShowsItsToolsOnGoldRimmedPlatesOfWhichOnlyTheNextIsLit) {
+    SpaPlayer player(GetParam());
+    player.open();
+    player.wait(1);
+    const drive::Snapshot shot = player.snapshot();
+    // A plate may be larger than its button's picture, which may also hang above it.
+    const auto goldAround = [&](int tool) {
+        constexpr float kPlate = 124;
+        const Rect box = player.find(player.button(tool)).box;
+        const Vec2 middle = box.centre();
+        const Rect plate{middle.x - kPlate / 2, middle.y - kPlate / 2, middle.x + kPlate / 2,
+                         middle.y + kPlate / 2};
+        return goldIn(shot, box.united(plate).overlap(engine::kWindow));
+    };
+    const double lit = goldAround(1);
+    const double unlit = goldAround(2);
+    EXPECT_GT(lit, 0.08) << "the first button stands on a bright gold rim";
+    EXPECT_GT(lit - unlit, 0.06) << "the second, not yet lit, is plainly dimmer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spas, EverySpa,

@@ -167,6 +167,19 @@ TEST(FootCare, IsPlayedToTheEndByAimingAtWhatCanBeSeen) {
     EXPECT_EQ(player.screen(), "Girl_LegSpa_LEVEL_SCREEN");
 }
 
+TEST(FootCare, AToolIsPickedByATapOnItsPlateButNotBesideIt) {
+    FootCarer player;
+    // The tweezers are fitted onto their plate, whose gold rim runs 48 to 58 from the middle.
+    const Vec2 middle = player.find(player.button(1)).centre();
+    ASSERT_LT(player.find(player.button(1)).box.size().x / 2, 40);
+    player.tap(middle + Vec2{72, 0});
+    player.wait(1);
+    EXPECT_FALSE(player.sees("*_Kanch_Plate.png")) << "the tray comes only for the tweezers";
+    player.tap(middle + Vec2{53, 0});
+    player.wait(1);
+    EXPECT_TRUE(player.sees("*_Kanch_Plate.png"));
+}
+
 TEST(FootCare, AScribblerLeavesNoToolLyingAbout) {
     FootCarer player;
     player.scribbleSteps(1, 9, kPicture);

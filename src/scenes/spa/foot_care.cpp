@@ -18,7 +18,7 @@ constexpr float kHintWait = 0.4;
 FootSpa::FootSpa() : room_(*this, kLayout, Setting_FootSpa), tools_(room_) {
     IS_LegSpa = true;
     Create_Character();
-    tools_.Create_MainToolPanel(createTools());
+    tools_.Create_MainToolPanel(createTools(), "GlimmerwoodiaFoot_Spa_Button_Plate.png");
     sprite(BumpRemover)
         .run(forever(animate(series("GlimmerwoodiaFoot_Spa_Dhimchu_Remover_%d.png", 1, 6), 0.1)));
     fitShower();

@@ -1,5 +1,6 @@
 #include "scenes/spa/spa_tool_panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/treatment.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr int kPanelZ = 10;
 constexpr int kDisabledOpacity = 150;
 constexpr float kFlightSeconds = 0.5;
+/// How much of a plate a button may cover: its face, within the rim.
+constexpr float kOnPlate = 88;
 
 ListView& addToolList(const SpaRoom& room) {
     addSprite(room.screen, room.layout.panelPicture, {kCentre.x, 125}, kPanelZ);
@@ -34,13 +37,21 @@ SpaToolPanel::SpaToolPanel(const SpaRoom& room) : room_(room), list_(addToolList
                              }});
 }
 
-void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools) {
+void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools, const std::string& plate) {
     tools_ = std::move(tools);
     flights_.resize(tools_.size());
     for (const SpaTool& tool : tools_) {
         const int number = static_cast<int>(buttons_.size()) + 1;
-        buttons_.push_back(&list_.addItem(numbered(room_.layout.buttonPattern, number),
-                                          [this, number] { Main_Button_clicked(number); }));
+        const std::string picture = numbered(room_.layout.buttonPattern, number);
+        const Callback clicked = [this, number] { Main_Button_clicked(number); };
+        if (plate.empty()) {
+            buttons_.push_back(&list_.addItem(picture, clicked));
+        } else {
+            Button& stand = *plates_.emplace_back(&list_.addItem(plate, clicked));
+            Button& button = *buttons_.emplace_back(&stand.add<Button>(1, picture, clicked));
+            button.setPosition(stand.size() / 2)
+                .setScale(std::min(1.0F, kOnPlate / std::max(button.size().x, button.size().y)));
+        }
         parkingX_.push_back(tool.sprite->position().x);
     }
     MainTool_Button_Desable();
@@ -52,7 +63,7 @@ void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools) {
 void SpaToolPanel::Main_Button_clicked(int tool) {
     playEffect("tap_sound.mp3");
     current_ = tool;
-    pulse(button(tool));
+    pulse(plates_.empty() ? button(tool) : *plates_[tool - 1]);
     const SpaTool& picked = tools_[tool - 1];
     if (picked.restPoint) {
         fly(tool,
@@ -105,12 +116,18 @@ void SpaToolPanel::celebrate(float wait) const {
 }
 
 void SpaToolPanel::MainTool_Button_Desable() {
-    for (Button* each : buttons_) each->setEnabled(false).setOpacity(kDisabledOpacity);
+    for (int tool = 1; tool <= std::ssize(buttons_); ++tool) light(tool, false);
 }
 
 void SpaToolPanel::enable(int tool) {
     // The list stays where the child left it: the next button may lie beyond its edge, for a swipe.
-    button(tool).setEnabled(true).setOpacity(kOpaque);
+    light(tool, true);
+}
+
+void SpaToolPanel::light(int tool, bool lit) {
+    const int opacity = lit ? kOpaque : kDisabledOpacity;
+    button(tool).setEnabled(lit).setOpacity(opacity);
+    if (!plates_.empty()) plates_[tool - 1]->setEnabled(lit).setOpacity(opacity);
 }
 
 }  // namespace game

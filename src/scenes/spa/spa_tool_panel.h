@@ -30,8 +30,10 @@ class SpaToolPanel {
 public:
     explicit SpaToolPanel(const SpaRoom& room);
 
-    /// Builds the tool buttons, of which it enables the first, and the two side buttons.
-    void Create_MainToolPanel(std::vector<SpaTool> tools);
+    /// Builds the tool buttons, of which it enables the first, and the two side buttons. Given a `plate`,
+    /// each button stands on one, which takes its taps too, and is made small enough to sit on it: for a spa
+    /// whose button pictures are also tools in the hand, and so carry no plate of their own.
+    void Create_MainToolPanel(std::vector<SpaTool> tools, const std::string& plate = {});
 
     /// The usual end of a step: silence, the tool goes home, a cheer, and on to the next button, if any.
     void endStep(float cheerWait = kCheerWait);
@@ -57,6 +59,7 @@ public:
 
 private:
     void enable(int tool);
+    void light(int tool, bool lit);
     void Main_Button_clicked(int tool);
     void fingerMoved(const Touch& touch);
     void fly(int tool, Action flight);
@@ -65,6 +68,7 @@ private:
     ListView& list_;
     std::vector<SpaTool> tools_;
     std::vector<Button*> buttons_;
+    std::vector<Button*> plates_;  ///< Empty when the buttons stand on none.
     std::vector<float> parkingX_;
     std::vector<TaskId> flights_;
     int current_ = kNoTool;
