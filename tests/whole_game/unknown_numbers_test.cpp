@@ -47,6 +47,13 @@ TEST_P(AnAnimalScene, BuildsForAnyNumberAndOnlyAnAnimalIsNamedOrCries) {
     player.wait(16);
     EXPECT_EQ(player.count("sound *_Animal.mp3"), known && isCare ? 1 : 0);
 
+    if (isCare && !known) {
+        const auto markers =
+            allUnder<engine::Sprite>(*engine::stage().runningScene(), [](const auto& sprite) {
+                return sprite.picture() == "Animal_Surgery_fire.png" && sprite.position() == Vec2{384, 512};
+            });
+        EXPECT_EQ(markers.size(), 85) << "the paint markers wait in the middle";
+    }
     if (screen == Screen::Surgery_View) {
         // The specks lie where the monkey has them, and taking them away still brings the tools up.
         EXPECT_LT(
