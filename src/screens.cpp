@@ -37,20 +37,10 @@
 #include "shell/world_choice.h"
 
 namespace game {
-namespace {
-
-template <class ScreenClass>
-std::shared_ptr<Scene> sceneOf(const char* name) {
-    auto scene = std::make_shared<Scene>(name);
-    scene->addChild(ScreenClass::create(), 0);
-    return scene;
-}
-
-}  // namespace
 
 std::shared_ptr<Scene> createScene(Screen screen) {
 #define SCREEN(name) \
-    case Screen::name: return sceneOf<name>(#name)
+    case Screen::name: return name::createScene()
 
     switch (screen) {
         SCREEN(Mainscreen);

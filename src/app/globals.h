@@ -11,6 +11,11 @@ namespace game {
 inline constexpr int kAnimals = 6;
 inline constexpr int kAnimalLevels = 3;
 
+/// Whether a number, such as `Char_No`, is one of the animals'.
+inline constexpr bool isAnimal(int number) {
+    return number >= 1 && number <= kAnimals;
+}
+
 // Where the player is.
 inline int MainLevelNo = 0;  ///< 1 animal world, 2 beauty world.
 inline bool Animal_View_OPEN = false;

@@ -43,8 +43,18 @@ enum class Screen {
     Room_Shadow_View,
 };
 
-/// A new scene that holds a new screen of that kind.
+/// A new scene that holds a new screen of that kind, made by that screen class's own `createScene`.
 std::shared_ptr<engine::Scene> createScene(Screen screen);
+
+/// What every screen class's `createScene` does: a new scene, under the class's name, that holds one new
+/// screen of the class.
+template <class ScreenClass>
+std::shared_ptr<engine::Scene> sceneHolding(std::string className) {
+    auto scene = std::make_shared<engine::Scene>(std::move(className));
+    scene->addChild(std::make_shared<ScreenClass>(), 0);
+    return scene;
+}
+
 /// Those of the title screen's pictures that do not hang on the saved progress or on chance.
 std::vector<std::string> titlePictures(const std::string& systemLanguage);
 

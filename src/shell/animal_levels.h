@@ -9,7 +9,7 @@ namespace game {
 class Level_Screen : public Layer {
 public:
     Level_Screen();
-    static std::shared_ptr<Level_Screen> create() { return std::make_shared<Level_Screen>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Level_Screen>("Level_Screen"); }
 
 private:
     void addPage(int animal);

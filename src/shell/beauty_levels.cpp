@@ -44,7 +44,7 @@ LevelScreen::LevelScreen() {
         addTile(right, {kRightX, y});
     }
     addHomeButton(*this, {384, 100}, kButtonZ, [this] { Home_clicked(); });
-    addOtherGameButton(*this, {384, 550});
+    addOtherGameButton(*this, {384, 550}, [this] { MoreGame_clicked(); });
     startBannerScaling(*this);
 }
 
@@ -60,6 +60,10 @@ Node& LevelScreen::addPage() {
 
 void LevelScreen::Home_clicked() {
     goHome(kFade);
+}
+
+void LevelScreen::MoreGame_clicked() {
+    openOtherGame();
 }
 
 void LevelScreen::SideItemUse(int level) {

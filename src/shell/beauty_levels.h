@@ -8,12 +8,13 @@ namespace game {
 class LevelScreen : public Layer {
 public:
     LevelScreen();
-    static std::shared_ptr<LevelScreen> create() { return std::make_shared<LevelScreen>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<LevelScreen>("LevelScreen"); }
 
 private:
     Node& addPage();
     void SideItemUse(int level);
     void Home_clicked();
+    void MoreGame_clicked();
 
     std::array<Button*, 16> tiles_{};
 };

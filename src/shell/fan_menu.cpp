@@ -39,13 +39,13 @@ void FanMenu::toggle(PanelDirection direction) {
     }
 }
 
-void FanMenu::restForASecond() {
-    panel_enable(false);
+void FanMenu::restForASecond(Callback wakeUp) {
+    setEnabled(false);
     panel_.stop(wakeUp_);
-    wakeUp_ = panel_.after(1, [this] { panel_enable(true); });
+    wakeUp_ = panel_.after(1, std::move(wakeUp));
 }
 
-void FanMenu::panel_enable(bool enabled) {
+void FanMenu::setEnabled(bool enabled) {
     for (Button* button : buttons_) button->setEnabled(enabled);
 }
 

@@ -16,11 +16,12 @@ public:
     bool isOpen() const { return open_; }
 
     void toggle(PanelDirection direction);
-    void restForASecond();
+    /// Disables every button and calls `wakeUp` a second later, a second after the last press if there are
+    /// several.
+    void restForASecond(Callback wakeUp);
+    void setEnabled(bool enabled);
 
 private:
-    void panel_enable(bool enabled);
-
     Layer& panel_;
     std::vector<Button*> buttons_;
     bool open_ = false;

@@ -19,7 +19,7 @@ Setting_Playarea::Setting_Playarea()
 }
 
 void Setting_Playarea::panel_clicked(int tag) {
-    menu_.restForASecond();
+    menu_.restForASecond([this] { panel_enable(); });
     playEffect("Tap.mp3");
     Button& button = menu_.button(tag);
     switch (static_cast<Tag>(tag)) {
@@ -41,6 +41,10 @@ void Setting_Playarea::panel_clicked(int tag) {
             AdmobHelper::shareApp();
             break;
     }
+}
+
+void Setting_Playarea::panel_enable() {
+    menu_.setEnabled(true);
 }
 
 void Setting_Playarea::goto_levelScreen() {

@@ -17,6 +17,7 @@ public:
     bool Is_Panel_Open() const { return menu_.isOpen(); }
 
 private:
+    void panel_enable();
     void goto_levelScreen();
 
     FanMenu menu_;

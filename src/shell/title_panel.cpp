@@ -28,7 +28,7 @@ Baby_setting_panel::Baby_setting_panel()
 }
 
 void Baby_setting_panel::panel_clicked(int tag) {
-    menu_.restForASecond();
+    menu_.restForASecond([this] { panel_enable(); });
     playEffect("tap_sound.mp3");
     Button& button = menu_.button(tag);
     switch (static_cast<Tag>(tag)) {
@@ -51,6 +51,10 @@ void Baby_setting_panel::panel_clicked(int tag) {
             AdmobHelper::shareApp();
             break;
     }
+}
+
+void Baby_setting_panel::panel_enable() {
+    menu_.setEnabled(true);
 }
 
 }  // namespace game

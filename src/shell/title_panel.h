@@ -15,6 +15,8 @@ public:
     void panel_clicked(int tag);
 
 private:
+    void panel_enable();
+
     FanMenu menu_;
 };
 

@@ -25,7 +25,7 @@ Mainscreen::Mainscreen() {
     addCharacters();
     addPlayButton();
     addButton(*this, "Multi_Button.png", {698.48, 111.66}, 500, [this] { MultiLang_clicked(); });
-    addOtherGameButton(*this, {688, 759});
+    addOtherGameButton(*this, {688, 759}, [this] { MoreGame_clicked(); });
     onBackKey(AdmobHelper::exitDialog);
 }
 
@@ -70,6 +70,10 @@ void Mainscreen::addPlayButton() {
 void Mainscreen::MultiLang_clicked() {
     playEffect("tap.mp3");
     addChild(LanguageSelection::create(), kPopupZ);
+}
+
+void Mainscreen::MoreGame_clicked() {
+    openOtherGame();
 }
 
 }  // namespace game

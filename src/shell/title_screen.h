@@ -8,7 +8,7 @@ namespace game {
 class Mainscreen : public Layer {
 public:
     Mainscreen();
-    static std::shared_ptr<Mainscreen> create() { return std::make_shared<Mainscreen>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Mainscreen>("Mainscreen"); }
 
     /// See `titlePictures`.
     static std::vector<std::string> firstPictures(const std::string& systemLanguage);
@@ -18,6 +18,7 @@ private:
     void addCharacters();
     void addPlayButton();
     void MultiLang_clicked();
+    void MoreGame_clicked();
 };
 
 }  // namespace game

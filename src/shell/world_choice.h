@@ -8,7 +8,9 @@ namespace game {
 class Main_Level_Screen : public Layer {
 public:
     Main_Level_Screen();
-    static std::shared_ptr<Main_Level_Screen> create() { return std::make_shared<Main_Level_Screen>(); }
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Main_Level_Screen>("Main_Level_Screen");
+    }
 
 private:
     void enterWorld(int world, const Sprite& picture);

@@ -128,6 +128,24 @@ TEST(Navigation, TheLoadingOverlayTakesEveryTouchAndTellsTheHostInOrder) {
     player.waitForScreen("HairSpa");
 }
 
+TEST(Navigation, TheBeautyLevelsOtherGameIsTheOneItsPictureShows) {
+    std::set<std::string> pictures;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        Player player({.seed = seed});
+        player.tap("Play_Button.png");
+        player.waitForScreen("Main_Level_Screen");
+        player.tap("GlimmerwoodiaGirl_Main_Level_2.png");
+        player.waitForScreen("LevelScreen");
+        player.takeEvents();
+        const std::string picture = player.find("MoreGame_*").picture;
+        pictures.insert(picture);
+        player.tap(picture);
+        EXPECT_THAT(player.events(),
+                    ElementsAre("sound click.mp3", "host Game_" + picture.substr(9, 1) + "_clicked"));
+    }
+    EXPECT_GT(pictures.size(), 1);
+}
+
 TEST(PlayPanel, FoldsBackOntoItsStackEvenInMidSpreadAndSwitchesTheMusic) {
     Player player;
     player.openBeautyLevel(1);

@@ -82,7 +82,8 @@ constexpr std::array<Coverage, kAnimals> kCoverage{{
 }  // namespace
 
 const Coverage& coverageOf(int animal) {
-    return kCoverage.at(animal - 1);
+    static constexpr Coverage kInTheMiddle{};
+    return isAnimal(animal) ? kCoverage[animal - 1] : kInTheMiddle;
 }
 
 }  // namespace game

@@ -81,18 +81,32 @@ constexpr std::array<CloseUpPlaces, kAnimals> kCloseUps{{
     {{0, 13}, {-15, -70}, {-5, -87}, {-4, -2}, {-31, -49}, {3, 7}, {-51, 60}},
 }};
 
+/// A number that is no animal's keeps everything where it is first laid, which is where the first animal
+/// has it.
+template <class Entry>
+const Entry& entryOf(const std::array<Entry, kAnimals>& table, int animal) {
+    return isAnimal(animal) ? table[animal - 1] : table.front();
+}
+
+/// Such a number also has no name to report and no cry.
+constexpr AnimalPlaces kNoAnimal = [] {
+    AnimalPlaces places = kPlaces.front();
+    places.analyticsName = places.cry = nullptr;
+    return places;
+}();
+
 }  // namespace
 
 const AnimalPlaces& placesOf(int animal) {
-    return kPlaces.at(animal - 1);
+    return isAnimal(animal) ? kPlaces[animal - 1] : kNoAnimal;
 }
 
 const Ailments& ailmentsOf(int animal) {
-    return kAilments.at(animal - 1);
+    return entryOf(kAilments, animal);
 }
 
 const CloseUpPlaces& closeUpsOf(int animal) {
-    return kCloseUps.at(animal - 1);
+    return entryOf(kCloseUps, animal);
 }
 
 }  // namespace game

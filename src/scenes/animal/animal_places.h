@@ -13,7 +13,7 @@ inline constexpr size_t kSpecks = 6;
 
 /// What the surgery and the spa both need to know of an animal.
 struct AnimalPlaces {
-    const char* analyticsName;
+    const char* analyticsName;  ///< Null for a number that is no animal's, as is the cry.
     const char* cry;
     Vec2 closedEyes;
     std::array<Vec2, kInsects> insects;
@@ -41,7 +41,8 @@ struct CloseUpPlaces {
 /// The points that a painting tool has to visit.
 using Coverage = std::array<Vec2, 85>;
 
-// Animals count from 1, as `Char_No` does.
+// Animals count from 1, as `Char_No` does. Any other number gets the places that the first animal has, and
+// the coverage is then all in the middle of the window.
 const AnimalPlaces& placesOf(int animal);
 const Ailments& ailmentsOf(int animal);
 const CloseUpPlaces& closeUpsOf(int animal);

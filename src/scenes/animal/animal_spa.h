@@ -8,7 +8,7 @@ namespace game {
 class Animal_Spa_View : public Layer {
 public:
     Animal_Spa_View();
-    static std::shared_ptr<Animal_Spa_View> create() { return std::make_shared<Animal_Spa_View>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Animal_Spa_View>("Animal_Spa_View"); }
 
 private:
     enum Tool { Trimmer = 1, Magnifier, Tube, Lather, Shower, Towel };

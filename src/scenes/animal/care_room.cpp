@@ -19,7 +19,7 @@ constexpr float kProbeScale = 0.7;
 constexpr const char* kBrush = "Animal_Surgery_fire.png";
 
 void Animal_Sound() {
-    playEffect(placesOf(Char_No).cry);
+    if (const char* cry = placesOf(Char_No).cry) playEffect(cry);
 }
 
 void Jungle_Environment_Sound() {
@@ -53,8 +53,9 @@ CareRoom::CareRoom(Layer& screen, const CareLevel& level, PanelGlobal& menu)
     screen.every(kCryInterval, Animal_Sound);
 
     const std::string name = level.analyticsName;
-    const std::string animal = placesOf(Char_No).analyticsName;
-    AdmobHelper::SET_GAME_ANALITICS_METHOD("Critter_Haven_" + animal + "_" + name);
+    if (const char* animal = placesOf(Char_No).analyticsName) {
+        AdmobHelper::SET_GAME_ANALITICS_METHOD("Critter_Haven_" + std::string(animal) + "_" + name);
+    }
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Animal_" + name + "_View");
 }
 

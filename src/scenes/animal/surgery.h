@@ -9,7 +9,7 @@ namespace game {
 class Surgery_View : public Layer {
 public:
     Surgery_View();
-    static std::shared_ptr<Surgery_View> create() { return std::make_shared<Surgery_View>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Surgery_View>("Surgery_View"); }
 
 private:
     enum Tool {

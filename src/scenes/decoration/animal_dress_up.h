@@ -7,7 +7,9 @@ namespace game {
 /// The third level of the elephant, the tiger, the giraffe and the hippo.
 class Animal_DressUp_View : public Layer {
 public:
-    static std::shared_ptr<Animal_DressUp_View> create() { return std::make_shared<Animal_DressUp_View>(); }
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Animal_DressUp_View>("Animal_DressUp_View");
+    }
 
 private:
     AnimalDressingRoom room_{

@@ -51,7 +51,7 @@ AnimalDressingRoom::AnimalDressingRoom(Layer& screen, const Setup& setup)
     screen.onTouch({.began = [this](const Touch&) { shutEyes_->setVisible(true); },
                     .ended = [this](const Touch&) { shutEyes_->setVisible(false); }});
 
-    AdmobHelper::SET_GAME_ANALITICS_METHOD(figureOf(Char_No).analyticsName);
+    if (const char* name = figureOf(Char_No).analyticsName) AdmobHelper::SET_GAME_ANALITICS_METHOD(name);
     startBannerScaling(screen);
     AdmobHelper::SET_GAME_SCREEN_NAME(numbered("Glimmerwoodia_AnimalDressUp_Char_No= %d", Char_No));
 }

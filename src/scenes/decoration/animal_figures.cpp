@@ -40,10 +40,17 @@ constexpr std::array<AnimalFigure, kAnimals> kFigures{{
      .slots = {{{6, -129}, {3, 134}, {-57, 27}, {-57, 193}, {-45, -172}}}},
 }};
 
+/// A number that is no animal's is laid out as the monkey is, and has no name to report.
+constexpr AnimalFigure kNoAnimal = [] {
+    AnimalFigure figure = kFigures.front();
+    figure.analyticsName = nullptr;
+    return figure;
+}();
+
 }  // namespace
 
 const AnimalFigure& figureOf(int animal) {
-    return kFigures.at(animal - 1);
+    return isAnimal(animal) ? kFigures[animal - 1] : kNoAnimal;
 }
 
 }  // namespace game

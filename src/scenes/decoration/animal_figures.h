@@ -9,7 +9,7 @@ namespace game {
 /// Where the pictures of one animal stand in its dress-up. Offsets count from the middle of the stage. The
 /// pictures are cut about these very points, in assets/scenes/decoration/animals/animal_dress_up.bake.
 struct AnimalFigure {
-    const char* analyticsName;
+    const char* analyticsName;  ///< Null for a number that is no animal's.
     Vec2 stagePosition;
     std::array<Vec2, 7> parts;  ///< Body, head, shut eyes, then ears, limbs and tail.
     std::array<int, 7> partZ;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class CakeDecoration : public Layer {
 public:
     CakeDecoration();
-    static std::shared_ptr<CakeDecoration> create() { return std::make_shared<CakeDecoration>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<CakeDecoration>("CakeDecoration"); }
 
 private:
     /// The pages of the strip, which is also the order in which things lie on the plate.

@@ -8,7 +8,7 @@ namespace game {
 class DresssUp : public Layer {
 public:
     DresssUp();
-    static std::shared_ptr<DresssUp> create() { return std::make_shared<DresssUp>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<DresssUp>("DresssUp"); }
     /// A tap on what she wears: nothing happens.
     void Char_Item_clicked() { board_.Char_Item_clicked(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -9,8 +10,8 @@ namespace game {
 class Girl_Ring_Maker_GoldBarCut : public Layer {
 public:
     Girl_Ring_Maker_GoldBarCut();
-    static std::shared_ptr<Girl_Ring_Maker_GoldBarCut> create() {
-        return std::make_shared<Girl_Ring_Maker_GoldBarCut>();
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_Ring_Maker_GoldBarCut>("Girl_Ring_Maker_GoldBarCut");
     }
 
 private:

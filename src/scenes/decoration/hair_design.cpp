@@ -56,6 +56,14 @@ constexpr std::array<Vec2, 5> kClipArtButtons{{{-3, 300}, {-3, 206}, {-3, 124}, 
 
 constexpr const char* kClipArt = "GlimmerwoodiaGirl_HairDesign_ClipArt_Use_%d.png";
 
+/// The chosen design; when none is chosen, or the number is no design's, the first.
+int chosenDesign() {
+    if (Girl_HairDesign_Level_No < 1 || Girl_HairDesign_Level_No > std::ssize(kDesigns)) {
+        Girl_HairDesign_Level_No = 1;
+    }
+    return Girl_HairDesign_Level_No;
+}
+
 }  // namespace
 
 int Girl_HairDesign::Rack::buttonAt(Vec2 point) const {
@@ -71,9 +79,8 @@ void Girl_HairDesign::Rack::slideTo(float x) const {
     node->run(moveTo(kSlideSeconds, {x, kCentre.y}, Ease::BackIn));
 }
 
-Girl_HairDesign::Girl_HairDesign() : design_(std::max(Girl_HairDesign_Level_No, 1)) {
+Girl_HairDesign::Girl_HairDesign() : design_(chosenDesign()) {
     IS_Hair_Design = true;
-    Girl_HairDesign_Level_No = design_;
     addPlayPanel(*this, Girl_HairDesign_setting, {5, 0}, kOverlayZ);
     setUpScreen(*this, "GlimmerwoodiaGirl_HairDesign_bg.jpg");
     addSprite(*this, "GlimmerwoodiaGirl_HairDesign_Char.png", kGirl);

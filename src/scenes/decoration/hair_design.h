@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class Girl_HairDesign : public Layer {
 public:
     Girl_HairDesign();
-    static std::shared_ptr<Girl_HairDesign> create() { return std::make_shared<Girl_HairDesign>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Girl_HairDesign>("Girl_HairDesign"); }
 
 private:
     /// Buttons on a rack that waits beyond the right edge. They are children of `node`, which alone moves.

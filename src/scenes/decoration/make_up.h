@@ -8,7 +8,7 @@ namespace game {
 class MakeUp : public Layer {
 public:
     MakeUp();
-    static std::shared_ptr<MakeUp> create() { return std::make_shared<MakeUp>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<MakeUp>("MakeUp"); }
     /// A tap on what she wears: nothing happens.
     void Char_Item_clicked() { board_.Char_Item_clicked(); }
 

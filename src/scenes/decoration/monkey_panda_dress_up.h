@@ -7,8 +7,8 @@ namespace game {
 /// The third level of the monkey and the panda.
 class Monkey_Panda_DressUp_View : public Layer {
 public:
-    static std::shared_ptr<Monkey_Panda_DressUp_View> create() {
-        return std::make_shared<Monkey_Panda_DressUp_View>();
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Monkey_Panda_DressUp_View>("Monkey_Panda_DressUp_View");
     }
 
 private:

@@ -9,7 +9,7 @@ namespace game {
 class NailDecoration : public Layer {
 public:
     NailDecoration();
-    static std::shared_ptr<NailDecoration> create() { return std::make_shared<NailDecoration>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<NailDecoration>("NailDecoration"); }
 
 private:
     struct CareStep {

@@ -20,8 +20,15 @@ constexpr DecorationList kLeftTray{
     .zOrder = 12,
     .backdrop = {.picture = kTrayPicture, .position = {70, 562}, .scale = {0.8, 1}, .zOrder = 12}};
 
+/// A number that is no design's hangs nothing where it can be seen.
+std::array<Vec2, 4> placesOf(int design) {
+    constexpr Vec2 kParked{150000, 150000};
+    if (design < 1 || design > std::ssize(kPlaces)) return {kParked, kParked, kParked, kParked};
+    return kPlaces[design - 1];
+}
+
 DecorationTable tableFor(int design) {
-    const auto& [chain, beads, pendant, accents] = kPlaces[design - 1];
+    const auto [chain, beads, pendant, accents] = placesOf(design);
     return {
         .currentCategory = Girl_NecklessDesign_MainTool_clicked,
         .lastItem = Girl_NecklessDesign_SubTool_clicked,

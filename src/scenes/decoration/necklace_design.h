@@ -8,7 +8,9 @@ namespace game {
 class Girl_NecklessDesign : public Layer {
 public:
     Girl_NecklessDesign();
-    static std::shared_ptr<Girl_NecklessDesign> create() { return std::make_shared<Girl_NecklessDesign>(); }
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_NecklessDesign>("Girl_NecklessDesign");
+    }
     /// A tap on what hangs on the bust: nothing happens.
     void Char_Item_clicked() { board_->Char_Item_clicked(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -8,8 +9,8 @@ namespace game {
 class Girl_NecklessDesign_LEVEL_SCREEN : public Layer {
 public:
     Girl_NecklessDesign_LEVEL_SCREEN();
-    static std::shared_ptr<Girl_NecklessDesign_LEVEL_SCREEN> create() {
-        return std::make_shared<Girl_NecklessDesign_LEVEL_SCREEN>();
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_NecklessDesign_LEVEL_SCREEN>("Girl_NecklessDesign_LEVEL_SCREEN");
     }
 };
 

@@ -8,8 +8,8 @@ namespace game {
 class Girl_RingBoxDecoration : public Layer {
 public:
     Girl_RingBoxDecoration();
-    static std::shared_ptr<Girl_RingBoxDecoration> create() {
-        return std::make_shared<Girl_RingBoxDecoration>();
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_RingBoxDecoration>("Girl_RingBoxDecoration");
     }
     /// A tap on the box or on what is put on it: nothing happens.
     void Char_Item_clicked() { board_->Char_Item_clicked(); }

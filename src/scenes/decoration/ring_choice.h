@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -8,8 +9,8 @@ namespace game {
 class Girl_Ring_Maker_RingChoose : public Layer {
 public:
     Girl_Ring_Maker_RingChoose();
-    static std::shared_ptr<Girl_Ring_Maker_RingChoose> create() {
-        return std::make_shared<Girl_Ring_Maker_RingChoose>();
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_Ring_Maker_RingChoose>("Girl_Ring_Maker_RingChoose");
     }
 };
 

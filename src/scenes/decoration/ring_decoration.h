@@ -9,7 +9,9 @@ namespace game {
 class Girl_RingDecoration : public Layer {
 public:
     Girl_RingDecoration();
-    static std::shared_ptr<Girl_RingDecoration> create() { return std::make_shared<Girl_RingDecoration>(); }
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_RingDecoration>("Girl_RingDecoration");
+    }
     /// A tap on what is set on the ring: nothing happens.
     void Char_Item_clicked() { board_->Char_Item_clicked(); }
 

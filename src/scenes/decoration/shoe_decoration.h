@@ -8,7 +8,9 @@ namespace game {
 class Girl_ShoesDecoration : public Layer {
 public:
     Girl_ShoesDecoration();
-    static std::shared_ptr<Girl_ShoesDecoration> create() { return std::make_shared<Girl_ShoesDecoration>(); }
+    static std::shared_ptr<Scene> createScene() {
+        return sceneHolding<Girl_ShoesDecoration>("Girl_ShoesDecoration");
+    }
     /// A tap on what she wears: nothing happens.
     void Char_Item_clicked() { board_->Char_Item_clicked(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screen.h"
 #include "scenes/puzzle/drag_board.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 class Puzzle_View : public Layer {
 public:
     Puzzle_View();
-    static std::shared_ptr<Puzzle_View> create() { return std::make_shared<Puzzle_View>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Puzzle_View>("Puzzle_View"); }
 
 private:
     void Create_View();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "app/screen.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 class Room_Cleaning : public Layer {
 public:
     Room_Cleaning();
-    static std::shared_ptr<Room_Cleaning> create() { return std::make_shared<Room_Cleaning>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Room_Cleaning>("Room_Cleaning"); }
 
 private:
     /// There are this many clothes, cobwebs and dirt spots.

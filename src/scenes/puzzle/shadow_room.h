@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screen.h"
 #include "scenes/puzzle/drag_board.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 class Room_Shadow_View : public Layer {
 public:
     Room_Shadow_View();
-    static std::shared_ptr<Room_Shadow_View> create() { return std::make_shared<Room_Shadow_View>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<Room_Shadow_View>("Room_Shadow_View"); }
 
 private:
     DragBoard board_;

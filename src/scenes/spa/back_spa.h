@@ -8,7 +8,7 @@ namespace game {
 class BackSpa : public Layer {
 public:
     BackSpa();
-    static std::shared_ptr<BackSpa> create() { return std::make_shared<BackSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<BackSpa>("BackSpa"); }
 
 private:
     void Create_Character();

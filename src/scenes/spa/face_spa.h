@@ -11,7 +11,7 @@ namespace game {
 class FaceSpa : public Layer {
 public:
     FaceSpa();
-    static std::shared_ptr<FaceSpa> create() { return std::make_shared<FaceSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<FaceSpa>("FaceSpa"); }
 
 private:
     void Create_Character();

@@ -10,7 +10,7 @@ namespace game {
 class FeetSpa : public Layer {
 public:
     FeetSpa();
-    static std::shared_ptr<FeetSpa> create() { return std::make_shared<FeetSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<FeetSpa>("FeetSpa"); }
 
 private:
     void Create_Character();

@@ -9,7 +9,7 @@ namespace game {
 class FootSpa : public Layer {
 public:
     FootSpa();
-    static std::shared_ptr<FootSpa> create() { return std::make_shared<FootSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<FootSpa>("FootSpa"); }
 
 private:
     enum Tool {

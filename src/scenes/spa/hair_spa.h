@@ -8,7 +8,7 @@ namespace game {
 class HairSpa : public Layer {
 public:
     HairSpa();
-    static std::shared_ptr<HairSpa> create() { return std::make_shared<HairSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<HairSpa>("HairSpa"); }
 
 private:
     void Create_Character();

@@ -8,7 +8,7 @@ namespace game {
 class LegSpa : public Layer {
 public:
     LegSpa();
-    static std::shared_ptr<LegSpa> create() { return std::make_shared<LegSpa>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<LegSpa>("LegSpa"); }
 
 private:
     /// A patch of hair, and the strip that waits unseen on it.

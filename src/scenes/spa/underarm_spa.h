@@ -9,7 +9,7 @@ namespace game {
 class UnderArms : public Layer {
 public:
     UnderArms();
-    static std::shared_ptr<UnderArms> create() { return std::make_shared<UnderArms>(); }
+    static std::shared_ptr<Scene> createScene() { return sceneHolding<UnderArms>("UnderArms"); }
 
 private:
     void Create_Character();
