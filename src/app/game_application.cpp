@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "app/globals.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// Whether a game is playing in a window, on whatever thread.
 std::atomic<bool> playing = false;
+/// Whether it is this thread that plays.
+thread_local bool playsHere = false;
 
 /// Deletes the application when the process ends, unless it is still playing on another thread: the
 /// process is going anyway, and the game's last frames would find their stage gone.
@@ -103,12 +106,19 @@ void GameApplication::shutDown() {
 
 void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
                                   const std::filesystem::path& dataFolder) {
+    // A second game would share the first one's stage, store and globals.
+    if (playing.exchange(true))
+        throw std::logic_error("the game is already playing; only one can play at a time");
     struct Playing {
-        Playing() { playing = true; }
+        Playing() { playsHere = true; }
         Playing(const Playing&) = delete;
         Playing& operator=(const Playing&) = delete;
-        ~Playing() { playing = false; }
+        ~Playing() {
+            playsHere = false;
+            playing = false;
+        }
     } const whilePlaying;
+    const platform::RunInProgress run;
     platform::Machine machine(windowOptions(), assetFolder, dataFolder, firstPictures());
     launch(machine.services(std::random_device()()));
     platform::runFrameLoop(machine, *this, kFrameSeconds);
