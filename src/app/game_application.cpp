@@ -42,10 +42,11 @@ Holder holder;
 
 /// Runs when the process exits, before what the game uses is torn down. A game that still plays on
 /// another thread is asked to end and given a moment to save and close; one that is waiting on the host,
-/// which is going too, is not waited for.
+/// which is going too, is not waited for. Nor is a game that is itself exiting, as the window system
+/// makes it do when the display is lost: each change was saved as it was made.
 void endThePlayAtExit() {
     using namespace std::chrono_literals;
-    if (!playing) return;
+    if (!playing || playsHere) return;
     platform::requestQuit();
     for (auto waited = 0ms; playing && !isCallingHost() && waited < 10s; waited += 5ms) {
         std::this_thread::sleep_for(5ms);
