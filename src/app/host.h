@@ -25,8 +25,8 @@ void setHost(Host* host);
 bool isCallingHost();
 
 /// The smallest banner scale that is taken. A banner is some 50 to 90 units tall on a 1024-unit screen, and
-/// one that fits its width at most 15% of the height: a quarter is room to spare, and still leaves each
-/// screen's buttons where a finger finds them.
+/// one sized to the screen's width takes at most 15% of its height: a quarter leaves room to spare, and
+/// each screen's buttons still where a finger finds them.
 inline constexpr float kSmallestBannerScale = 0.75F;
 
 /// Everything that the game asks of its host. No call waits for what the host then shows.
