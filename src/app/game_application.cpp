@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 #include "app/globals.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// Whether a game is playing in a window, on whatever thread.
 std::atomic<bool> playing = false;
+/// Whether it is this thread that plays.
+thread_local bool playsHere = false;
 
 /// Deletes the application when the process ends, unless it is still playing on another thread: the
 /// process is going anyway, and the game's last frames would find their stage gone.
@@ -39,10 +42,11 @@ Holder holder;
 
 /// Runs when the process exits, before what the game uses is torn down. A game that still plays on
 /// another thread is asked to end and given a moment to save and close; one that is waiting on the host,
-/// which is going too, is not waited for.
+/// which is going too, is not waited for. Nor is a game that is itself exiting, as the window system
+/// makes it do when the display is lost: each change was saved as it was made.
 void endThePlayAtExit() {
     using namespace std::chrono_literals;
-    if (!playing) return;
+    if (!playing || playsHere) return;
     platform::requestQuit();
     for (auto waited = 0ms; playing && !isCallingHost() && waited < 10s; waited += 5ms) {
         std::this_thread::sleep_for(5ms);
@@ -103,12 +107,19 @@ void GameApplication::shutDown() {
 
 void GameApplication::runInWindow(const std::filesystem::path& assetFolder,
                                   const std::filesystem::path& dataFolder) {
+    // A second game would share the first one's stage, store and globals.
+    if (playing.exchange(true))
+        throw std::logic_error("the game is already playing; only one can play at a time");
     struct Playing {
-        Playing() { playing = true; }
+        Playing() { playsHere = true; }
         Playing(const Playing&) = delete;
         Playing& operator=(const Playing&) = delete;
-        ~Playing() { playing = false; }
+        ~Playing() {
+            playsHere = false;
+            playing = false;
+        }
     } const whilePlaying;
+    const platform::RunInProgress run;
     platform::Machine machine(windowOptions(), assetFolder, dataFolder, firstPictures());
     launch(machine.services(std::random_device()()));
     platform::runFrameLoop(machine, *this, kFrameSeconds);

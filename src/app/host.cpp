@@ -1,13 +1,16 @@
 #include "app/host.h"
 
 #include <atomic>
+#include <sstream>
 
 #include "app/globals.h"
+#include "engine/log.h"
 
 namespace game {
 namespace {
 
 Host* currentHost = nullptr;
+bool reportedBadScale = false;
 std::atomic<int> callsUnderway = 0;
 
 /// Counts the calls that are in the host's hands.
@@ -42,8 +45,18 @@ bool isCallingHost() {
 void AdmobHelper::getScale_View() {
     const Underway underway;
     const auto answer = currentHost != nullptr ? currentHost->ask("getScaleLevel") : std::nullopt;
-    // A scale of nothing would shrink every screen out of sight for good.
-    if (answer && std::isfinite(*answer) && *answer > 0) scale_view = *answer;
+    if (!answer) return;
+    // A banner only takes a strip off the bottom. A scale above 1 would push the buttons out of the
+    // window, and one near nothing would squash each screen into a strip, for the whole session.
+    if (*answer >= kSmallestBannerScale && *answer <= 1) {
+        scale_view = *answer;
+    } else if (!reportedBadScale) {
+        // Once, because the answer is asked for again on every frame.
+        reportedBadScale = true;
+        std::ostringstream text;
+        text << "the host's banner scale of " << *answer << " is passed over";
+        engine::logWarning(text.str());
+    }
 }
 
 void AdmobHelper::isDataConnection() {

@@ -24,6 +24,11 @@ void setHost(Host* host);
 /// Whether the game is waiting for the host to come back from one of its methods, on any thread.
 bool isCallingHost();
 
+/// The smallest banner scale that is taken. A banner is some 50 to 90 units tall on a 1024-unit screen, and
+/// one sized to the screen's width takes at most 15% of its height: a quarter leaves room to spare, and
+/// each screen's buttons still where a finger finds them.
+inline constexpr float kSmallestBannerScale = 0.75F;
+
 /// Everything that the game asks of its host. No call waits for what the host then shows.
 class AdmobHelper {
 public:
@@ -32,7 +37,7 @@ public:
     AdmobHelper() = delete;
 
     static void isDataConnection();
-    /// Leaves the answer, if there is a usable one, in `scale_view`.
+    /// Leaves the answer, if there is a usable one, in `scale_view`: from `kSmallestBannerScale` to 1.
     static void getScale_View();
     static void exitDialog();
     static void game1_link();

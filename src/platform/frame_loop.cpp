@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace platform {
@@ -14,8 +15,26 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kLongestFrame = 0.1;
 constexpr int kBackgroundNapMilliseconds = 250;
 
-/// Kept apart from SDL's events, which are lost when the request comes before the window is up.
-std::atomic<bool> quitRequested = false;
+/// A host may close just after it has started the game's thread, before that thread has begun its run:
+/// a close that comes at most this long before a run begins is meant for it.
+constexpr auto kCloseAheadOfARun = std::chrono::milliseconds(250);
+
+constexpr Clock::rep kNoRun = std::numeric_limits<Clock::rep>::max();
+constexpr Clock::rep kNoClose = std::numeric_limits<Clock::rep>::min();
+
+// When the run that is going began, and when the last close came. Kept apart from SDL's events, which
+// are lost when a close comes before the window is up.
+std::atomic<Clock::rep> runBegan = kNoRun;
+std::atomic<Clock::rep> lastClose = kNoClose;
+
+Clock::rep ticksNow() {
+    return Clock::now().time_since_epoch().count();
+}
+
+bool quitRequested() {
+    const Clock::rep began = runBegan;
+    return began != kNoRun && lastClose >= began - Clock::duration(kCloseAheadOfARun).count();
+}
 
 /// Turns SDL's events into the game's. SDL reports the first finger on a touch screen as the left mouse
 /// button and leaves the other fingers out, which is just what the game wants.
@@ -29,7 +48,7 @@ public:
             if (event.type == SDL_QUIT) return false;
             read(event);
         }
-        return !quitRequested;
+        return !quitRequested();
     }
 
 private:
@@ -73,6 +92,7 @@ private:
 }  // namespace
 
 void runFrameLoop(Machine& machine, Application& application, double frameSeconds) {
+    const RunInProgress run;
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds));
     EventReader events(machine, application);
     auto lastFrame = Clock::now() - interval;
@@ -93,12 +113,24 @@ void runFrameLoop(Machine& machine, Application& application, double frameSecond
         due = std::max(due + interval, Clock::now());
         std::this_thread::sleep_until(due);
     }
-    quitRequested = false;
+}
+
+RunInProgress::RunInProgress() {
+    Clock::rep none = kNoRun;
+    owner_ = runBegan.compare_exchange_strong(none, ticksNow());
+}
+
+RunInProgress::~RunInProgress() {
+    if (!owner_) return;
+    // A close that comes from now on is too late for this run.
+    runBegan = kNoRun;
+    lastClose = kNoClose;
 }
 
 void requestQuit() {
-    quitRequested = true;
-    // Wakes a loop that waits in the background.
+    lastClose = ticksNow();
+    // Wakes a loop that waits in the background. Between runs, a quit event could linger for the next.
+    if (runBegan == kNoRun) return;
     SDL_Event event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);

@@ -23,7 +23,22 @@ public:
 /// asleep in between, until the window is closed or `requestQuit` is called.
 void runFrameLoop(Machine& machine, Application& application, double frameSeconds);
 
-/// From any thread. Ends the loop that runs, or else the next one as soon as it starts.
+/// Marks a run of the game, from before its window opens to its end, as the one that `requestQuit`
+/// ends. The frame loop marks one of its own when none is marked.
+class RunInProgress {
+public:
+    RunInProgress();
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+    ~RunInProgress();
+
+private:
+    bool owner_ = false;
+};
+
+/// From any thread. Ends the run in progress, or one that begins at most a quarter of a second later (the
+/// game's thread may not have begun it yet). A close that comes earlier, when no run is in progress, is
+/// dropped: it was meant for a run that has ended.
 void requestQuit();
 
 }  // namespace platform

@@ -87,5 +87,16 @@ TEST(DesktopProgram, SaysWhatToDoWithoutADisplayOrWithoutAssets) {
                 AllOf(HasSubstr("Run ./play"), HasSubstr("status 1\n")));
 }
 
+TEST(DriverProgram, AnswersEveryLineAndEndsCleanly) {
+    const std::filesystem::path build = platform::programAssetFolder().parent_path();
+    const TempFolder store;
+    const std::string output =
+        outputOf("printf 'wait 1\\ndown 384 150\\nup\\nwait 0.5\\n' | timeout 120 '" +
+                 (build / "glimmerwoodia-drive").string() + "' --store '" + store.path().string() + "'");
+    EXPECT_THAT(output, AllOf(HasSubstr(R"("sound tap_sound.mp3")"),
+                              HasSubstr(R"({"screen":"Main_Level_Screen")"), HasSubstr("\nstatus 0\n")));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 5) << output;
+}
+
 }  // namespace
 }  // namespace test

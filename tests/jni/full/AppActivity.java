@@ -13,6 +13,9 @@ public class AppActivity {
     static final List<WeakReference<String>> texts = new ArrayList<>();
     static volatile boolean throwing;
     static volatile float scale = 1;
+    /** When set, the next poll tries to start a second game from inside the running one. */
+    static volatile String runFromInside;
+    static volatile String refusedFromInside;
     static long textsStillHeld = -1;
 
     native void notifyScreenSizeChanged(int width, int height);
@@ -55,6 +58,16 @@ public class AppActivity {
     }
 
     static float getScaleLevel() {
+        String assets = runFromInside;
+        if (assets != null) {
+            runFromInside = null;
+            try {
+                GameWindow.run(assets, Probe.dataFolder);
+                refusedFromInside = "not refused";
+            } catch (IllegalStateException refused) {
+                refusedFromInside = refused.getMessage();
+            }
+        }
         polls.release();
         note("getScaleLevel");
         return scale;

@@ -14,12 +14,15 @@ public class FullHostTest {
         Probe.load(args[0]);
         everyMethodArrivesWithItsArgument();
         localReferencesDoNotPileUp();
+        aBannerScaleIsTakenOnlyWhenItShrinksTheScreenALittle();
         aThrowingHostIsPassedOver();
         callbacksFromAnotherThreadReachTheRunningGame(args[0]);
         AppActivity.throwing = false;
         AppActivity.scale = 1;
         aFloodOfCallbacksLeavesTheFramesComingAndNoneMattersOutsideAGame(args[0]);
         aCloseEndsTheRunWheneverItComes(args[0]);
+        aCloseAfterARunHasEndedLeavesTheNextOneAlone(args[0]);
+        aSecondRunIsRefusedAndTheFirstPlaysOn(args[0]);
         progressIsKeptInAFolderNamedBeyondTheFirstPlane(args[0]);
     }
 
@@ -83,6 +86,48 @@ public class FullHostTest {
         folder.delete();
     }
 
+    /** As a host's tear-down may close once more after the run has returned. */
+    static void aCloseAfterARunHasEndedLeavesTheNextOneAlone(String build) throws Exception {
+        File folder = Files.createTempDirectory("glimmerwoodia").toFile();
+        FutureTask<Void> first = Probe.start(build, folder.getPath());
+        Probe.waitFor(() -> Probe.stored(folder.getPath(), "temp") == 1, "the game never started");
+        GameWindow.close();
+        first.get(60, TimeUnit.SECONDS);
+        GameWindow.close();
+        Thread.sleep(500);
+        FutureTask<Void> second = Probe.start(build, folder.getPath());
+        Thread.sleep(3000);
+        Probe.expect(false, second.isDone());
+        AppActivity.polls.drainPermits();
+        Probe.expect(true, AppActivity.polls.tryAcquire(10, 120, TimeUnit.SECONDS));
+        GameWindow.close();
+        second.get(60, TimeUnit.SECONDS);
+        for (File file : folder.listFiles()) file.delete();
+        folder.delete();
+    }
+
+    /** From another thread, and from inside a host method on the game's own thread. */
+    static void aSecondRunIsRefusedAndTheFirstPlaysOn(String build) throws Exception {
+        AppActivity activity = new AppActivity();
+        Probe.play(build, () -> {
+            Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "temp") == 1, "the game never started");
+            try {
+                GameWindow.run(build + "/assets", Probe.dataFolder);
+                throw new AssertionError("a second run was let in");
+            } catch (IllegalStateException refused) {
+                Probe.expect("the game is already playing; only one can play at a time", refused.getMessage());
+            }
+            AppActivity.runFromInside = build + "/assets";
+            Probe.waitFor(() -> AppActivity.refusedFromInside != null, "the host method never came back");
+            Probe.expect("the game is already playing; only one can play at a time", AppActivity.refusedFromInside);
+            // The first game is as it was: frames come, and a callback reaches it and is saved.
+            AppActivity.polls.drainPermits();
+            Probe.expect(true, AppActivity.polls.tryAcquire(10, 120, TimeUnit.SECONDS));
+            activity.AppRated();
+            Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "Rate_Once") == 1, "the callback was lost");
+        });
+    }
+
     static void progressIsKeptInAFolderNamedBeyondTheFirstPlane(String build) throws Exception {
         Probe.play(build, "glimmerwoodia \uD83C\uDF38 ", () -> {
             Probe.waitFor(() -> Probe.stored(Probe.dataFolder, "temp") == 1, "no progress in " + Probe.dataFolder);
@@ -102,6 +147,20 @@ public class FullHostTest {
     static void localReferencesDoNotPileUp() {
         Probe.poll(20000);
         Probe.expect(0L, AppActivity.textsStillHeld);
+    }
+
+    /** A banner takes a strip off the bottom; any other answer is passed over, as no answer is. */
+    static void aBannerScaleIsTakenOnlyWhenItShrinksTheScreenALittle() {
+        for (float taken : new float[] {0.9f, 0.75f, 0.99f, 1}) {
+            AppActivity.scale = taken;
+            Probe.expect(taken, Probe.callEveryMethod());
+        }
+        for (float ignored : new float[] {100, 1e30f, 1.01f, Float.POSITIVE_INFINITY, 0.74f, 0.5f, 0.01f, 1e-30f, 0,
+                 -0.9f, Float.NEGATIVE_INFINITY, Float.NaN}) {
+            AppActivity.scale = ignored;
+            Probe.expect(1f, Probe.callEveryMethod());
+        }
+        AppActivity.scale = 1;
     }
 
     static void aThrowingHostIsPassedOver() {

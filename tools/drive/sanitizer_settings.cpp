@@ -1,4 +1,5 @@
-// How the tests run under the address sanitizer.
+// How a program that plays the game through the harness (the tests, the driver, the benchmark) runs
+// under the address sanitizer.
 
 #ifdef __SANITIZE_ADDRESS__
 
