@@ -54,7 +54,8 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
     std::vector<Touch> moves;
     layer.onTouch({.began = [&](const Touch&) { heard.emplace_back("began"); },
                    .moved = [&](const Touch& touch) { moves.push_back(touch); },
-                   .ended = [&](const Touch&) { heard.emplace_back("ended"); }});
+                   .ended = [&](const Touch&) { heard.emplace_back("ended"); },
+                   .cancelled = [&](const Touch&) { heard.emplace_back("cancelled"); }});
     player.down({10, 10});
     stage().touchDown({500, 500});
     for (int x = 11; x <= 40; ++x) stage().touchMove({static_cast<float>(x), 10});
@@ -63,9 +64,14 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
     EXPECT_THAT(moves[0].previous, IsAt(10, 10));
     EXPECT_THAT(moves[0].point, IsAt(40, 10));
 
+    stage().touchMove({50, 10});
     player.background();
     player.tap(Vec2{10, 10});
-    EXPECT_THAT(heard, ElementsAre("began", "ended"));
+    player.foreground();
+    player.move({60, 10});
+    player.up();
+    EXPECT_EQ(moves.size(), 1) << "the move before the game went to the background is dropped";
+    EXPECT_THAT(heard, ElementsAre("began", "cancelled"));
 }
 
 TEST_F(Touches, AListLetsAWobblyTapThroughButTakesOverADrag) {

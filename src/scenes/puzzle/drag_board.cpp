@@ -18,7 +18,8 @@ DragBoard::DragBoard(Layer& screen, Callback snapped, Callback finished)
       probe_(addHitProbe(screen)) {
     screen.onTouch({.began = [this](const Touch& touch) { pickUp(shiftedForBanner(touch.point)); },
                     .moved = [this](const Touch& touch) { carry(touch.point); },
-                    .ended = [this](const Touch&) { letGo(); }});
+                    .ended = [this](const Touch&) { letGo(); },
+                    .cancelled = [this](const Touch&) { letGo(); }});
 }
 
 void DragBoard::addPiece(const std::string& picture, Places places, const std::string& shadow) {
