@@ -97,7 +97,9 @@ TEST_P(TakenTouch, DoesNothingAndTheNextOneWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAnyScreen, TakenTouch, testing::ValuesIn(kTaken),
-                         [](const testing::TestParamInfo<Taken>& each) { return std::string(each.param.name); });
+                         [](const testing::TestParamInfo<Taken>& each) {
+                             return std::string(each.param.name);
+                         });
 
 /// The pictures by that name, and where they are.
 std::vector<std::string> placesOf(const Player& player, const std::string& picture) {
@@ -119,7 +121,9 @@ TEST(TakenTouch, LeavesNothingAsItIsOnlyWhileAFingerIsDown) {
     for (const Case& c : {
              Case{"eyes shut",
                   {Screen::Animal_DressUp_View, 2},
-                  [](auto& p) { p.down({730, 980}); },
+                  [](auto& p) {
+                      p.down({730, 980});
+                  },
                   "*"},
              Case{"outfit pressed",
                   {Screen::Animal_DressUp_View, 2},
