@@ -75,7 +75,7 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
 }
 
 TEST_F(Touches, AListLetsAWobblyTapThroughButTakesOverADrag) {
-    addList(Axis::Horizontal);
+    ListView& list = addList(Axis::Horizontal);
     EXPECT_THAT(items[1]->windowPosition(), IsAt(246, 200));
     player.drag({{246, 200}, {238, 206}});
     player.tap(Vec2{446, 200});  // The fourth button, outside the box.
@@ -86,6 +86,17 @@ TEST_F(Touches, AListLetsAWobblyTapThroughButTakesOverADrag) {
     player.wait(2);
     EXPECT_THAT(heard, ElementsAre("2"));
     EXPECT_LT(items[0]->windowPosition().x, atLift - 100) << "a fling carries on";
+
+    list.scrollToStart(0);
+    player.down({346, 200});
+    player.slideTo({246, 200}, 25);
+    const float atTheInterruption = items[0]->windowPosition().x;
+    player.background();
+    player.foreground();
+    player.wait(2);
+    EXPECT_NEAR(items[0]->windowPosition().x, atTheInterruption, 0.5) << "a finger taken away throws nothing";
+    player.up();
+    EXPECT_THAT(heard, ElementsAre("2"));
 }
 
 TEST_F(Touches, AListBouncesBackAndGlidesToEitherEnd) {
