@@ -32,6 +32,12 @@ ScrollView::ScrollView(Axis axis, Vec2 size, bool bounces)
                  },
              .moved = [this](const Touch& touch) { drag(touch); },
              .ended = [this](const Touch&) { held_ = false; },
+             // Let go where it is: a finger taken away throws nothing.
+             .cancelled =
+                 [this](const Touch&) {
+                     held_ = false;
+                     speed_ = 0;
+                 },
              .swallows = true,
              .takesOver = [this](const Touch& touch) { return isDrag(touch); }});
 }

@@ -121,7 +121,7 @@ void Stage::backKey() {
 }
 
 void Stage::pause() {
-    touches_.up();
+    touches_.cancel();
     paused_ = true;
     services_.audio.pause();
 }

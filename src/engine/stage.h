@@ -40,9 +40,11 @@ public:
     void touchDown(Vec2 point);
     void touchMove(Vec2 point) { touches_.move(point); }
     void touchUp() { touches_.up(); }
+    /// When the system takes the finger away.
+    void touchCancel() { touches_.cancel(); }
     void backKey();
 
-    /// While paused nothing moves or sounds, and a finger that was down has been lifted.
+    /// While paused nothing moves or sounds, and a finger that was down has been taken away.
     void pause();
     /// The music stays paused: that is for the game to decide.
     void resume();

@@ -20,6 +20,10 @@ struct TouchListener {
     std::function<void(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
+    /// The system took the finger away: the touch is over and nothing that it was heading for is done. Here
+    /// the node puts back what it shows or plays only while a finger is down. If left empty, the node hears
+    /// nothing more of the touch.
+    std::function<void(const Touch&)> cancelled;
     /// Keeps a wanted touch from everything beneath.
     bool swallows = false;
     /// For scroll views: the node also follows touches that its children swallow, and from the first

@@ -55,6 +55,13 @@ void TouchRouter::up() {
     isDown_ = false;
 }
 
+void TouchRouter::cancel() {
+    waitingMove_.reset();
+    tell(&TouchListener::cancelled);
+    followers_.clear();
+    isDown_ = false;
+}
+
 void TouchRouter::tell(std::function<void(const Touch&)> TouchListener::*handler) {
     for (const auto& follower : followers_) {
         const auto node = follower.lock();

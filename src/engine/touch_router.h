@@ -16,6 +16,9 @@ public:
     void deliverMove();
     /// Delivers a move that is still waiting first, so that the lift happens where the finger was last.
     void up();
+    /// Ends the touch without a lift: a move that is still waiting is dropped, and what the finger does
+    /// until it is next put down counts for nothing.
+    void cancel();
 
 private:
     void offer(Node& node);

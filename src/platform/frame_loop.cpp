@@ -78,7 +78,7 @@ private:
                    inBackground) {
             application_.enterForeground();
         } else if (kind == SDL_WINDOWEVENT_FOCUS_LOST) {
-            engine::stage().touchUp();
+            engine::stage().touchCancel();
         } else if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const SDL_Point size = machine_.window.bestFrameSize();
             application_.screenSizeChanged(size.x, size.y);

@@ -54,7 +54,8 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
     std::vector<Touch> moves;
     layer.onTouch({.began = [&](const Touch&) { heard.emplace_back("began"); },
                    .moved = [&](const Touch& touch) { moves.push_back(touch); },
-                   .ended = [&](const Touch&) { heard.emplace_back("ended"); }});
+                   .ended = [&](const Touch&) { heard.emplace_back("ended"); },
+                   .cancelled = [&](const Touch&) { heard.emplace_back("cancelled"); }});
     player.down({10, 10});
     stage().touchDown({500, 500});
     for (int x = 11; x <= 40; ++x) stage().touchMove({static_cast<float>(x), 10});
@@ -63,13 +64,18 @@ TEST_F(Touches, MovesAreMergedToOneAFrameAndASecondFingerIsIgnored) {
     EXPECT_THAT(moves[0].previous, IsAt(10, 10));
     EXPECT_THAT(moves[0].point, IsAt(40, 10));
 
+    stage().touchMove({50, 10});
     player.background();
     player.tap(Vec2{10, 10});
-    EXPECT_THAT(heard, ElementsAre("began", "ended"));
+    player.foreground();
+    player.move({60, 10});
+    player.up();
+    EXPECT_EQ(moves.size(), 1) << "the move before the game went to the background is dropped";
+    EXPECT_THAT(heard, ElementsAre("began", "cancelled"));
 }
 
 TEST_F(Touches, AListLetsAWobblyTapThroughButTakesOverADrag) {
-    addList(Axis::Horizontal);
+    ListView& list = addList(Axis::Horizontal);
     EXPECT_THAT(items[1]->windowPosition(), IsAt(246, 200));
     player.drag({{246, 200}, {238, 206}});
     player.tap(Vec2{446, 200});  // The fourth button, outside the box.
@@ -80,6 +86,17 @@ TEST_F(Touches, AListLetsAWobblyTapThroughButTakesOverADrag) {
     player.wait(2);
     EXPECT_THAT(heard, ElementsAre("2"));
     EXPECT_LT(items[0]->windowPosition().x, atLift - 100) << "a fling carries on";
+
+    list.scrollToStart(0);
+    player.down({346, 200});
+    player.slideTo({246, 200}, 25);
+    const float atTheInterruption = items[0]->windowPosition().x;
+    player.background();
+    player.foreground();
+    player.wait(2);
+    EXPECT_NEAR(items[0]->windowPosition().x, atTheInterruption, 0.5) << "a finger taken away throws nothing";
+    player.up();
+    EXPECT_THAT(heard, ElementsAre("2"));
 }
 
 TEST_F(Touches, AListBouncesBackAndGlidesToEitherEnd) {

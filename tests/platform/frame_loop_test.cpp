@@ -86,7 +86,9 @@ TEST_F(FrameLoop, TurnsTheWindowsEventsIntoTheGames) {
                            heard.push_back(
                                numbered("down at %d", static_cast<int>(std::lround(touch.point.x))));
                        },
-                   .ended = [&](const Touch&) { heard.emplace_back("lifted"); }});
+                   .moved = [&](const Touch&) { heard.emplace_back("moved"); },
+                   .ended = [&](const Touch&) { heard.emplace_back("lifted"); },
+                   .cancelled = [&](const Touch&) { heard.emplace_back("taken away"); }});
 
     const SDL_Point onButton = pixelOf({100, 100});
     const SDL_Point aside = pixelOf({600, 800});
@@ -101,9 +103,15 @@ TEST_F(FrameLoop, TurnsTheWindowsEventsIntoTheGames) {
             {key(SDL_KEYDOWN, SDLK_ESCAPE)},
             {mouse(SDL_MOUSEBUTTONDOWN, aside)},
             {key(SDL_KEYUP, SDLK_ESCAPE)},
-            // Losing the focus lifts the finger at once; the button it was dragged onto is not pressed.
+            // Losing the focus takes the finger away at once, with the move that came just before; the
+            // lift that follows counts for nothing.
             {mouse(SDL_MOUSEMOTION, onButton), window(SDL_WINDOWEVENT_FOCUS_LOST)},
             {key(SDL_KEYUP, SDLK_ESCAPE)},
+            {mouse(SDL_MOUSEBUTTONUP, onButton)},
+            // Nor is a button that the finger rests on pressed, until it is pressed again.
+            {mouse(SDL_MOUSEBUTTONDOWN, onButton), window(SDL_WINDOWEVENT_FOCUS_LOST)},
+            {mouse(SDL_MOUSEBUTTONUP, onButton)},
+            {mouse(SDL_MOUSEBUTTONDOWN, onButton)},
             {mouse(SDL_MOUSEBUTTONUP, onButton)},
             // Each change is told once; with nothing to do, the loop naps.
             {window(SDL_WINDOWEVENT_MINIMIZED)},
@@ -120,8 +128,8 @@ TEST_F(FrameLoop, TurnsTheWindowsEventsIntoTheGames) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     platform::runFrameLoop(player.machine(), script, 1.0 / 60);
 
-    EXPECT_THAT(heard, ElementsAre("pressed", "down at 600", "back", "lifted", "back", "background",
-                                   "foreground", "size 768 x 1024"));
+    EXPECT_THAT(heard, ElementsAre("pressed", "down at 600", "back", "taken away", "back", "pressed",
+                                   "background", "foreground", "size 768 x 1024"));
     EXPECT_LE(script.longestFrame, 0.1) << "the nap in the background counts as one frame";
 }
 

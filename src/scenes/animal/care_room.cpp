@@ -71,7 +71,8 @@ void CareRoom::Create_Tool_Panel(CareToolPanel::Layout layout, std::vector<CareT
                              if (tapped) tapped(touch.point);
                          },
                      .moved = [this](const Touch& touch) { follow(touch); },
-                     .ended = [](const Touch&) { Stop_Loop_Sound(); }});
+                     .ended = [](const Touch&) { Stop_Loop_Sound(); },
+                     .cancelled = [](const Touch&) { Stop_Loop_Sound(); }});
 }
 
 void CareRoom::Tool_Clicked(int number) {

@@ -49,7 +49,8 @@ AnimalDressingRoom::AnimalDressingRoom(Layer& screen, const Setup& setup)
     Create_Character(Char_No == 0 ? setup.defaultAnimal : Char_No);
     board_.emplace(screen, stage_, table(setup.categoryListHeight));
     screen.onTouch({.began = [this](const Touch&) { shutEyes_->setVisible(true); },
-                    .ended = [this](const Touch&) { shutEyes_->setVisible(false); }});
+                    .ended = [this](const Touch&) { shutEyes_->setVisible(false); },
+                    .cancelled = [this](const Touch&) { shutEyes_->setVisible(false); }});
 
     if (const char* name = figureOf(Char_No).analyticsName) AdmobHelper::SET_GAME_ANALITICS_METHOD(name);
     startBannerScaling(screen);

@@ -53,7 +53,8 @@ void DecorationBoard::createSlots() {
         button.add<Node>(0).onTouch(
             {.wants = [&button](Vec2 point) { return button.isVisible() && button.covers(point); },
              .began = [this, index](const Touch&) { showSlot(index, true); },
-             .ended = [this, index](const Touch&) { showSlot(index, false); }});
+             .ended = [this, index](const Touch&) { showSlot(index, false); },
+             .cancelled = [this, index](const Touch&) { showSlot(index, false); }});
     }
 }
 

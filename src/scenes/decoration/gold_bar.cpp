@@ -44,7 +44,11 @@ Girl_Ring_Maker_GoldBarCut::Girl_Ring_Maker_GoldBarCut() {
     const auto release = [this](const Touch&) {
         if (armed_ && Probe_Meets(*chisel_, *hint_)) strike();
     };
-    onTouch({.moved = follow, .ended = release});
+    // Not left over the mark, where the next tap anywhere would strike.
+    const auto putBack = [this](const Touch&) {
+        if (armed_) chisel_->setPosition(kChiselHome);
+    };
+    onTouch({.moved = follow, .ended = release, .cancelled = putBack});
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_Girl_Ring_Maker_GoldBarCut");
 }
 

@@ -74,7 +74,8 @@ NailDecoration::NailDecoration() : stage_(addCharacterLayer(*this)) {
     board_.emplace(*this, stage_, table());
     enableOnly(Cutter, Cutter);
     onTouch({.moved = [this](const Touch& touch) { fingerMoved(touch.point); },
-             .ended = [](const Touch&) { Stop_Loop_Sound(); }});
+             .ended = [](const Touch&) { Stop_Loop_Sound(); },
+             .cancelled = [](const Touch&) { Stop_Loop_Sound(); }});
     addMoreAndRateButtons(*this, {60, 450}, {60, 330});
     AdmobHelper::SET_GAME_SCREEN_NAME("Glimmerwoodia_NailDecoration");
 }

@@ -20,7 +20,8 @@ DragBoard::DragBoard(Layer& screen, Callback snapped, Callback finished)
     // however far the screen has shrunk for a banner.
     screen.onTouch({.began = [this](const Touch& touch) { pickUp(screen_.fromWindow(touch.point)); },
                     .moved = [this](const Touch& touch) { carry(screen_.fromWindow(touch.point)); },
-                    .ended = [this](const Touch&) { letGo(); }});
+                    .ended = [this](const Touch&) { letGo(); },
+                    .cancelled = [this](const Touch&) { letGo(); }});
 }
 
 void DragBoard::addPiece(const std::string& picture, Places places, const std::string& shadow) {

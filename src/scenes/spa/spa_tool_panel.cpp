@@ -34,7 +34,8 @@ SpaToolPanel::SpaToolPanel(const SpaRoom& room) : room_(room), list_(addToolList
                              [this](const Touch& touch) {
                                  Stop_Loop_Sound();
                                  if (onFingerUp) onFingerUp(touch);
-                             }});
+                             },
+                         .cancelled = [](const Touch&) { Stop_Loop_Sound(); }});
 }
 
 void SpaToolPanel::Create_MainToolPanel(std::vector<SpaTool> tools, const std::string& plate) {
