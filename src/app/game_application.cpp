@@ -53,21 +53,31 @@ void endThePlayAtExit() {
     }
 }
 
+/// Never written over progress that the store could not read yet.
+void saveInitial(const std::string& key, int value) {
+    services().store.setInitial(key, value);
+    services().store.flush();
+}
+
+void saveInitial(const std::string& key, bool value) {
+    saveInitial(key, value ? 1 : 0);
+}
+
 void resetStoreForFirstRun() {
-    save(key::kUnusedPuzzle, 1);
-    save(key::kRated, false);
-    save(key::kMusicOn, true);
-    save(key::kEffectsOn, true);
+    saveInitial(key::kUnusedPuzzle, 1);
+    saveInitial(key::kRated, false);
+    saveInitial(key::kMusicOn, true);
+    saveInitial(key::kEffectsOn, true);
     for (int animal = 1; animal <= kAnimals; ++animal) {
         for (int level = 1; level <= kAnimalLevels; ++level) {
             const std::string open = key::animalLevelOpen(animal, level);
-            save(open, level == 1);
+            saveInitial(open, level == 1);
             logDebug(numbered("Animal_%d_Level_No_%d_Value == %d", animal, level, store().getInt(open)));
         }
         logDebug("");
     }
     // Last, so that a reset that is cut short runs again instead of leaving every animal shut.
-    save(key::kFirstRunDone, 1);
+    saveInitial(key::kFirstRunDone, 1);
 }
 
 }  // namespace

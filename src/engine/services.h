@@ -71,6 +71,9 @@ public:
 
     virtual std::optional<int> find(std::string_view key) const = 0;
     virtual void set(const std::string& key, int value) = 0;
+    /// For what a new store starts with. The same as `set`, except while what was saved before could not
+    /// be read: a value that it turns out to hold then wins over this one.
+    virtual void setInitial(const std::string& key, int value) { set(key, value); }
     /// Makes everything set so far last.
     virtual void flush() = 0;
 

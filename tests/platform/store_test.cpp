@@ -1,9 +1,12 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include <sqlite3.h>
@@ -19,6 +22,7 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+using game::NativeCallback;
 using platform::SqliteStore;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -261,6 +265,161 @@ TEST_F(Store, StartedOnAFullDiskItStillKnowsTheOldProgress) {
     }
     EXPECT_EQ(progress, 7);
     EXPECT_EQ(SqliteStore(file).getInt("progress"), 7);
+}
+
+/// Runs `work` in a child process and says whether it ended within ten seconds.
+bool endsInTime(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::seconds(10);
+         waited += std::chrono::milliseconds(10)) {
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status);
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+TEST_F(Store, WhatIsNoPlainFileAtItsPlaceOrASideFilesIsSetAsideAndNeverHoldsItUp) {
+    struct Case {
+        const char* side;
+        void (*make)(const std::string& place);
+    };
+    const auto fifo = [](const std::string& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); };
+    const auto directory = [](const std::string& place) { fs::create_directory(place); };
+    for (const Case& c : {Case{"", fifo},
+                          {"-journal", fifo},
+                          {"-wal", fifo},
+                          {"-shm", fifo},
+                          {"", directory},
+                          {"-journal", directory}}) {
+        const bool isMain = std::string_view(c.side).empty();
+        fs::remove_all(file.parent_path());
+        if (!isMain) saveProgress();
+        fs::create_directories(file.parent_path());
+        const std::string place = file.string() + c.side;
+        c.make(place);
+        const fs::file_type odd = fs::status(place).type();
+
+        const bool ended = endsInTime([this] {
+            SqliteStore store(file);
+            store.set("fresh", 1);
+            store.flush();
+        });
+        if (!ended) {
+            ADD_FAILURE() << "held up by " << place;
+            continue;
+        }
+        const SqliteStore store(file);
+        EXPECT_EQ(store.getInt("progress"), isMain ? 0 : 7) << place;
+        EXPECT_EQ(store.getInt("fresh"), 1) << place;
+        EXPECT_EQ(fs::status(file.string() + ".damaged-1" + c.side).type(), odd) << place;
+    }
+}
+
+TEST_F(Store, AGameStartedOnAFullDiskSavesWhatTheChildDidOnceThereIsRoom) {
+    std::optional<Player> player;
+    {
+        const FullDisk full;
+        player.emplace(drive::Options{file.parent_path()});
+        player->callback(NativeCallback::AppRated);
+        player->wait(1.4);
+        player->tap("Sound-On.png");
+    }
+    player->wait(1.1);
+    player->tap("VFX-On.png");
+    player.reset();
+    const SqliteStore saved(file);
+    EXPECT_EQ(saved.getInt(game::key::kFirstRunDone), 1);
+    EXPECT_EQ(saved.find(game::key::kRated), 1);
+    EXPECT_EQ(saved.find(game::key::kMusicOn), 0);
+    EXPECT_EQ(saved.find(game::key::kEffectsOn), 0);
+    EXPECT_EQ(saved.find(game::key::animalLevelOpen(6, 1)), 1);
+    EXPECT_EQ(saved.find(game::key::animalLevelOpen(6, 3)), 0);
+    EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+/// Another program that has the file to itself, and what it saves still in the log, until it lets go.
+class Holder {
+public:
+    Holder(const fs::path& file, const std::string& statements) {
+        std::array<int, 2> toChild{}, fromChild{};
+        EXPECT_EQ(::pipe(toChild.data()), 0);
+        EXPECT_EQ(::pipe(fromChild.data()), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            close(toChild[1]);
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            const std::string all =
+                "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;" + statements;
+            report(fromChild[1], sqlite3_exec(database, all.c_str(), nullptr, nullptr, nullptr));
+            char nothing = 0;
+            static_cast<void>(read(toChild[0], &nothing, 1));
+            sqlite3_close(database);
+            _exit(0);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        letGo_ = toChild[1];
+        int result = -1;
+        EXPECT_GT(read(fromChild[0], &result, sizeof result), 0);
+        EXPECT_EQ(result, SQLITE_OK) << statements;
+        close(fromChild[0]);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    ~Holder() { letGo(); }
+
+    void letGo() {
+        if (letGo_ < 0) return;
+        close(letGo_);
+        letGo_ = -1;
+        waitpid(child_, nullptr, 0);
+    }
+
+private:
+    pid_t child_ = -1;
+    int letGo_ = -1;
+};
+
+TEST_F(Store, ProgressThatAnotherProgramHoldsIsWhatTheChildSeesAndIsNeverWrittenOver) {
+    // With no temporary folder the held progress cannot be read at all, and the game starts as if new.
+    for (const bool canRead : {true, false}) {
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        Holder holder(file, "CREATE TABLE " +
+                                std::string("store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) "
+                                            "WITHOUT ROWID;") +
+                                "INSERT INTO store VALUES ('temp', 1), ('IS_BackGround_Sound', 0), "
+                                "('IS_VFX_Sound', 1), ('Animal_6_Level_No_1_OPEN', 1), "
+                                "('Animal_6_Level_No_2_OPEN', 1), ('Animal_6_Level_No_3_OPEN', 0);");
+        const std::string temporary = getenv("TMPDIR") != nullptr ? getenv("TMPDIR") : "";
+        if (!canRead) setenv("TMPDIR", (folder.path() / "nowhere").c_str(), 1);
+        std::optional<Player> player(std::in_place, drive::Options{file.parent_path()});
+        setenv("TMPDIR", temporary.c_str(), 1);
+        if (temporary.empty()) unsetenv("TMPDIR");
+
+        player->wait(1.4);
+        EXPECT_EQ(player->sees("Sound-Off.png"), canRead);
+        EXPECT_EQ(player->audio().isMusicAudible(), !canRead);
+        EXPECT_EQ(player->count("store temp 1"), canRead ? 0 : 1);
+        player->callback(NativeCallback::AppRated);
+        holder.letGo();
+        player->tap("VFX-On.png");
+        player.reset();
+
+        const SqliteStore saved(file);
+        EXPECT_EQ(saved.find(game::key::kMusicOn), 0) << canRead;
+        EXPECT_EQ(saved.find(game::key::animalLevelOpen(6, 2)), 1) << canRead;
+        EXPECT_EQ(saved.find(game::key::kRated), 1) << canRead;
+        EXPECT_EQ(saved.find(game::key::kEffectsOn), 0) << canRead;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ void RecordingStore::set(const std::string& key, int value) {
     real_.set(key, value);
 }
 
+void RecordingStore::setInitial(const std::string& key, int value) {
+    events_.push_back("store " + key + " " + std::to_string(value));
+    real_.setInitial(key, value);
+}
+
 std::shared_ptr<const engine::ParticleDesign> RecordingAssets::particles(const std::string& name) {
     events_.push_back("particles " + name);
     return real_.particles(name);

@@ -46,6 +46,7 @@ public:
 
     std::optional<int> find(std::string_view key) const override { return real_.find(key); }
     void set(const std::string& key, int value) override;
+    void setInitial(const std::string& key, int value) override;
     void flush() override { real_.flush(); }
 
 private:
