@@ -39,17 +39,23 @@ public:
 
 constexpr float kGrid = 8;
 
-/// The points of a grid, row by row, at which the care scene looks different without its animal.
-std::vector<Vec2> whereTheAnimalIsDrawn(const CarePlayer& player) {
-    constexpr int kSeen = 30;
+/// The animal of the care scene that is running.
+game::Patient& thePatient() {
     game::Patient* patient = nullptr;
     for (const auto& child : engine::stage().runningScene()->children().front()->children()) {
         if (auto* found = dynamic_cast<game::Patient*>(child.get())) patient = found;
     }
+    return *patient;
+}
+
+/// The points of a grid, row by row, at which the care scene looks different without its animal.
+std::vector<Vec2> whereTheAnimalIsDrawn(const CarePlayer& player) {
+    constexpr int kSeen = 30;
+    game::Patient& patient = thePatient();
     const auto with = player.snapshot();
-    patient->setVisible(false);
+    patient.setVisible(false);
     const auto without = player.snapshot();
-    patient->setVisible(true);
+    patient.setVisible(true);
     std::vector<Vec2> drawn;
     for (float y = kGrid / 2; y < 1024; y += kGrid) {
         for (float x = kGrid / 2; x < 768; x += kGrid) {
@@ -61,6 +67,64 @@ std::vector<Vec2> whereTheAnimalIsDrawn(const CarePlayer& player) {
         }
     }
     return drawn;
+}
+
+/// How a close-up is cut from the animal that the jungle shows.
+struct Enlargement {
+    float zoom = 0;
+    Vec2 shift;         ///< Of the close-up's middle from the jungle's wound, in the jungle.
+    double match = -1;  ///< The share of the close-up's animal that has the same colour in the jungle.
+};
+
+std::ostream& operator<<(std::ostream& out, const Enlargement& seen) {
+    return out << "zoom " << seen.zoom << ", shifted by (" << seen.shift.x << ", " << seen.shift.y
+               << "), alike by " << seen.match;
+}
+
+bool alike(engine::Tint a, engine::Tint b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 30;
+}
+
+/// The mint blanket that a body close-up lies on, its white paw prints and the shades in between.
+bool isBlanket(engine::Tint tint) {
+    return tint.g >= 240 && tint.g >= tint.r + 6 && std::abs(tint.g - tint.b) <= 16;
+}
+
+/// Tries every zoom and shift that would map the close-up onto the jungle about their wounds, and keeps the
+/// one under which most of the close-up's animal looks as the jungle does. Both wounds are left out, as each
+/// is drawn at a size of its own.
+Enlargement enlargementOf(const drive::Snapshot& jungle, const Seen& jungleWound,
+                          const drive::Snapshot& closeUp, const Seen& wound, Rect window) {
+    constexpr float kStep = 16;
+    const auto radius = [](const Seen& seen) { return seen.box.size().x / 2; };
+    std::vector<Vec2> animal;
+    for (float y = window.bottom; y <= window.top; y += kStep) {
+        for (float x = window.left; x <= window.right; x += kStep) {
+            const Vec2 point{x, y};
+            if ((point - wound.centre()).length() > radius(wound) && !isBlanket(closeUp.at(point)))
+                animal.push_back(point);
+        }
+    }
+    Enlargement best;
+    for (float zoom = 0.5; zoom <= 4; zoom += 0.1F) {
+        for (float dx = -64; dx <= 64; dx += 8) {
+            for (float dy = -64; dy <= 64; dy += 8) {
+                const Vec2 shift{dx, dy};
+                int found = 0;
+                int tried = 0;
+                for (const Vec2 point : animal) {
+                    const Vec2 fromWound = (point - wound.centre()) / zoom;
+                    if (fromWound.length() <= radius(jungleWound)) continue;
+                    ++tried;
+                    found +=
+                        alike(closeUp.at(point), jungle.at(jungleWound.centre() + shift + fromWound)) ? 1 : 0;
+                }
+                const double match = 1.0 * found / std::max(tried, 1);
+                if (match > best.match) best = {zoom, shift, match};
+            }
+        }
+    }
+    return best;
 }
 
 class EveryAnimal : public testing::TestWithParam<int> {
@@ -213,6 +277,42 @@ TEST_P(EveryAnimal, IsTrimmedAllOverByBrushingItsDrawingAndNothingBesideIt) {
     }
     player.waitUntil([&] { return player.isToolOffered(); }, 5);
     EXPECT_EQ(player.count("particles eyebrow.plist"), 80);
+}
+
+// The body close-up shows the place that the jungle shows hurt, drawn larger.
+TEST_P(EveryAnimal, SeesTheHurtPlaceOfItsBodyEnlargedInTheCloseUp) {
+    constexpr const char* kWound = "Animal_Surgery_Character_Body_Inury.png";
+    const auto largestWound = [](const CarePlayer& player) {
+        return std::ranges::max(player.findAll(kWound), {},
+                                [](const Seen& seen) { return seen.box.size().x; });
+    };
+    CarePlayer player;
+    player.openAnimalLevel(animal(), 1);
+    player.play(CarePlayer::surgery(), "ointment");
+    // Between the glass going and the hand coming, nothing lies over the animal.
+    player.waitUntil([&] { return !player.sees("*_Glass_Upper_BG.png"); });
+    ASSERT_FALSE(player.seesHint());
+    const Seen jungleWound = largestWound(player);
+    // The unkempt tufts lie over the animal's drawing, and the close-up enlarges the drawing alone.
+    thePatient().hair->setVisible(false);
+    const auto jungle = player.snapshot();
+    thePatient().hair->setVisible(true);
+    keepShot(player, "Surgery_View", "wounded");
+
+    player.tapHint();
+    player.wait(1.2);
+    const Seen wound = largestWound(player);
+    ASSERT_GT(wound.box.size().x, 150);
+    const Rect frame = player.find("Animal_Surgery_Body_Zoom_Frame.png").box;
+    constexpr float kRim = 56;
+    const Enlargement seen =
+        enlargementOf(jungle, jungleWound, player.snapshot(), wound,
+                      {frame.left + kRim, frame.bottom + kRim, frame.right - kRim, frame.top - kRim});
+    keepShot(player, "Surgery_View", "body_close_up");
+    EXPECT_GE(seen.zoom, 1.25) << "no larger than in the jungle: " << seen;
+    EXPECT_LE(seen.shift.length(), 60) << "not where the jungle has the wound: " << seen;
+    // A drawing of another animal hardly matches at all.
+    EXPECT_GE(seen.match, 0.3) << "not the animal's own drawing: " << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(AnimalCare, EveryAnimal, testing::Range(1, 7),

@@ -29,6 +29,8 @@ public:
     Vec2 pickTool();
     bool isToolOffered() const;
     void awaitMenu();
+    /// Brings the tool that the hand offers to the place in the open close-up that it shows next.
+    void mendInCloseUp();
 
     /// How far above the hint to aim in a close-up: 100 is where the wound is drawn.
     float closeUpAim = 0;
@@ -42,7 +44,6 @@ private:
     void rubAnimal(const std::function<bool()>& done);
     void rubUntilNextTool();
     void catchAll(const std::string& creatures);
-    void mendInCloseUp();
 
     std::string step_;
 };
