@@ -98,5 +98,15 @@ TEST(DriverProgram, AnswersEveryLineAndEndsCleanly) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 5) << output;
 }
 
+TEST(DesktopProgram, EndsCleanlyWhenTheSystemAsksItTo) {
+    const std::filesystem::path build = platform::programAssetFolder().parent_path();
+    const TempFolder home;
+    // Without sound, so that no audio device decides how it goes; off screen, so that no display is needed.
+    const std::string output = outputOf(
+        "timeout --preserve-status -s TERM 5 env -i HOME='" + home.path().string() +
+        "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + (build / "glimmerwoodia").string() + "'");
+    EXPECT_THAT(output, AllOf(Not(HasSubstr("Sanitizer")), HasSubstr("status 0\n"))) << output;
+}
+
 }  // namespace
 }  // namespace test

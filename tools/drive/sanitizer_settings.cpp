@@ -1,5 +1,5 @@
-// How a program that plays the game through the harness (the tests, the driver, the benchmark) runs
-// under the address sanitizer.
+// How a program that plays the game (the desktop program, and the tests, the driver and the benchmark,
+// which play it through the harness) runs under the address sanitizer.
 
 #ifdef __SANITIZE_ADDRESS__
 
