@@ -22,7 +22,9 @@ Level_Screen::Level_Screen()
     setUpWideScreen(*this, "Animal_LevelScreen_BG.jpg", markLockLevel);
     next_.setScale(-1);
     for (int animal = 1; animal <= kAnimals; ++animal) addPage(animal);
-    slide(Char_No - 1);
+    // The game never sets another number, but should it, the strip stays on the first page.
+    if (isAnimal(Char_No)) turnTo(Char_No - 1);
+    showArrows();
     addHomeButton(*this, {100.3, 964}, 500, [this] { home_clicked(); });
     onTouch({.ended = [this](const Touch& touch) { openLevelAt(touch.point); }});
     AdmobHelper::SET_GAME_ANALITICS_METHOD("Critter_Haven_LevelScreen");
@@ -43,20 +45,25 @@ void Level_Screen::addPage(int animal) {
 
 void Level_Screen::turnPage(int pages) {
     playEffect("tap_sound.mp3");
-    Char_No += pages;
-    slide(pages);
+    turnTo(page_ + pages);
+    Char_No = page_ + 1;
+    showArrows();
 }
 
-void Level_Screen::slide(int pages) {
-    strip_.run(moveBy(0.5, {-kWindowSize.x * static_cast<float>(pages), 0}, Ease::BackInOut));
-    previous_.setVisible(Char_No > 1);
-    next_.setVisible(Char_No < kAnimals);
+void Level_Screen::turnTo(int page) {
+    strip_.run(moveBy(0.5, {-kWindowSize.x * static_cast<float>(page - page_), 0}, Ease::BackInOut));
+    page_ = page;
+}
+
+void Level_Screen::showArrows() {
+    previous_.setVisible(page_ > 0);
+    next_.setVisible(page_ < kAnimals - 1);
 }
 
 void Level_Screen::openLevelAt(Vec2 point) {
-    // Only the current animal's tiles count: while the strip slides, a neighbour's are in view as well.
+    // Only the tiles of the page turned to count: while the strip slides, a neighbour's are in view as well.
     for (int level = 1; level <= kAnimalLevels; ++level) {
-        if (!isOpen(Char_No, level) || !levels_[Char_No - 1][level - 1]->covers(point)) continue;
+        if (!isOpen(page_ + 1, level) || !levels_[page_][level - 1]->covers(point)) continue;
         Level_no = level;
         playEffect("tap_sound.mp3");
         addChild(Play_Area_Enter_Loading::create(), kOverlayZ);

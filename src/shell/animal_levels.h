@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The animal world's level choice: a strip of six pages, each an animal with its three levels. The page
-/// in view is `Char_No`.
+/// The animal world's level choice: a strip of six pages, each an animal with its three levels. The arrows
+/// keep `Char_No` on the animal of the page in view.
 class Level_Screen : public Layer {
 public:
     Level_Screen();
@@ -17,12 +17,15 @@ private:
     void previous_clicked() { turnPage(-1); }
     void home_clicked() { goHome(kWipe); }
     void turnPage(int pages);
-    void slide(int pages);
+    /// Slides the strip to a page, counted from 0.
+    void turnTo(int page);
+    void showArrows();
     void openLevelAt(Vec2 point);
 
     Layer& strip_;
     Button& next_;
     Button& previous_;
+    int page_ = 0;
     std::array<std::array<Sprite*, kAnimalLevels>, kAnimals> levels_{};
 };
 

@@ -85,6 +85,68 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(std::abs(each.param.animal));
     });
 
+/// The rightmost arrow in view, which leads on.
+Seen arrowOn(const Player& player) {
+    const auto arrows = player.findAll("Animal_Level_Previous.png");
+    if (arrows.empty()) throw std::runtime_error("no arrow in view");
+    return std::ranges::max(arrows, {}, [](const Seen& arrow) { return arrow.box.left; });
+}
+
+/// That the page in view is the animal's alone, with both arrows, or on the first page only the one leading
+/// on.
+void expectAnimalPage(const Player& player, int animal) {
+    const auto animals = player.findAll("Animal_*_LevelScreen.png");
+    ASSERT_EQ(animals.size(), 1);
+    EXPECT_EQ(animals.front().picture, numbered("Animal_%d_LevelScreen.png", animal));
+    EXPECT_EQ(player.findAll("Animal_Level_Previous.png").size(), animal == 1 ? 1 : 2);
+    EXPECT_GT(arrowOn(player).centre().x, 384);
+}
+
+class TheAnimalLevels : public testing::TestWithParam<int> {};
+
+TEST_P(TheAnimalLevels, OfNoAnimalStayOnTheFirstPageAndPlayOn) {
+    const int animal = GetParam();
+    Player player;
+    game::Char_No = animal;
+    player.tap("Play_Button.png");
+    player.waitForScreen("Main_Level_Screen");
+    player.tap("GlimmerwoodiaGirl_Main_Level_1.png");
+    player.waitForScreen("Level_Screen");
+    player.wait(0.6);
+    expectAnimalPage(player, 1);
+    std::vector<std::string> tiles;
+    for (const Seen& tile : player.findAll("Animal_Level_*able.png")) tiles.push_back(tile.picture);
+    EXPECT_THAT(tiles,
+                testing::UnorderedElementsAre("Animal_Level_1_Enable.png", "Animal_Level_2_Disable.png",
+                                              "Animal_Level_3_Disable.png"));
+
+    // The monkey's shut levels stay shut, and its open one opens, still for the number that was set.
+    player.takeEvents();
+    player.tap("Animal_Level_2_Disable.png");
+    player.tap("Animal_Level_3_Disable.png");
+    player.tap(Vec2{300, 700});
+    player.wait(0.5);
+    EXPECT_EQ(player.count("host show_RectAngle_BannerAd *"), 0);
+    player.tap("Animal_Level_1_Enable.png");
+    player.waitForScreen("Surgery_View");
+    EXPECT_EQ(game::Char_No, animal);
+
+    // Back on the first page, the arrow leads on to the second animal, and the number follows the page.
+    player.leave();
+    ASSERT_EQ(player.screen(), "Level_Screen");
+    player.wait(0.6);
+    expectAnimalPage(player, 1);
+    player.tap(arrowOn(player).centre());
+    player.wait(0.6);
+    expectAnimalPage(player, 2);
+    EXPECT_EQ(game::Char_No, 2);
+    allowMissing(player, numbered("Animal_%d_", animal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TheAnimalLevels, testing::Values(7, -1), [](const auto& each) {
+    return (each.param < 0 ? "Minus" : "") + std::to_string(std::abs(each.param));
+});
+
 TEST(Numbers, ANecklaceDesignThatIsNoneKeepsItsSlotsOutOfSight) {
     for (const int design : {4, -1}) {
         SCOPED_TRACE(design);
