@@ -85,6 +85,10 @@ void onTouchDown(Layer& screen, std::function<void(Vec2)> touched) {
     }});
 }
 
+Touch inTermsOf(const Node& node, const Touch& touch) {
+    return {node.fromWindow(touch.point), node.fromWindow(touch.previous), node.fromWindow(touch.start)};
+}
+
 void pulse(Node& node) {
     node.run(sequence(scaleTo(0.3, 0.8), scaleTo(0.3, 1)));
 }

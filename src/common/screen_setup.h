@@ -31,6 +31,9 @@ void addMoreAndRateButtons(Layer& screen, Vec2 more, Vec2 rate, int zOrder = kBu
 /// terms, so that it meets what is drawn there however far the screen has shrunk for a banner.
 void onTouchDown(Layer& screen, std::function<void(Vec2)> touched);
 
+/// The touch with its points, which come in window terms, in `node`'s own: where to put what follows it.
+Touch inTermsOf(const Node& node, const Touch& touch);
+
 /// The answer to a tap: a squeeze that ends at scale 1, whatever the scale was.
 void pulse(Node& node);
 

@@ -424,6 +424,23 @@ TEST(AnimalCare, GermsAndInsectsRoamWhereTheyCanBeSeenAndCaught) {
     }
 }
 
+TEST(AnimalCare, AGermIsCaughtWhereItIsDrawnWhileTheGlassSpringsOpen) {
+    constexpr const char* kGerms = "Animal_Surgery_Tool_5_Becteria_%d.png";
+    CarePlayer player;
+    player.openAnimalLevel(kPanda, 1);
+    player.play(CarePlayer::surgery(), "germs");
+    player.waitUntil([&] { return player.sees(numbered(kGerms, 1)); });
+    player.wait(0.6);  // The glass has grown past its size and is settling back.
+    const std::vector<Seen> germs = player.findAll("Animal_Surgery_Tool_5_Becteria_*");
+    ASSERT_FALSE(germs.empty());
+    // Just inside the outer edge of the one farthest out, which the glass moves most as it springs.
+    const Seen germ =
+        std::ranges::max(germs, {}, [](const Seen& each) { return std::abs(each.box.centre().x - 384); });
+    player.takeEvents();
+    player.tap(Vec2{germ.box.centre().x > 384 ? germ.box.right - 4 : germ.box.left + 4, germ.box.centre().y});
+    EXPECT_EQ(player.count("sound Bug_Kill_*"), 1);
+}
+
 /// Brings the tube to the animal, and stops as it squeezes out the last drop, while the animal dozes and
 /// glows.
 void squeezeAllDrops(CarePlayer& player, int level) {

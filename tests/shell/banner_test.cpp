@@ -1,7 +1,8 @@
 // Under a banner a screen shrinks towards its top edge; a touch must still land on what is drawn under it.
 
+#include "animal/care_player.h"
 #include "app/globals.h"
-#include "support/player.h"
+#include "support/random_player.h"
 
 namespace test {
 namespace {
@@ -86,6 +87,139 @@ const auto openRingHub = [](Player& player) {
     player.openBeautyLevel(10);
     enter(player, "*Jewellery_Level_2.png", "Girl_Ring_Maker_LEVEL_SCREEN");
 };
+
+/// A tool that follows the finger, and a step that it does.
+struct Held {
+    const char* name;
+    Stop stop;
+    /// Picks it up, and leaves the finger down.
+    std::function<void(CarePlayer&)> pickUp;
+    std::string tool;
+    /// How far across the window the finger goes up and down.
+    float x;
+    /// Picks it up again and does its step, aiming where the target is drawn; `banner` is the screen's
+    /// vertical scale.
+    std::function<void(CarePlayer&, float banner)> work;
+    std::function<bool(const CarePlayer&)> done;
+};
+
+void pickTool(CarePlayer& player, const std::string& button, double flight, Vec2 finger) {
+    player.tap(button);
+    player.wait(flight);
+    player.down(finger);
+}
+
+/// Of those by that name, the one nearest the finger.
+Seen nearest(const Player& player, const std::string& picture, Vec2 finger) {
+    std::vector<Seen> seen = player.findAll(picture);
+    if (seen.empty()) throw std::runtime_error("no " + picture);
+    return std::ranges::min(seen, {},
+                            [&](const Seen& each) { return (each.box.centre() - finger).length(); });
+}
+
+constexpr const char* kHairSpaHand = "GlimmerwoodiaHair_Spa_hand.png";
+constexpr const char* kNailTips = "*Nail_Upper_Cut_*";
+
+const std::vector<Held> kHeld{
+    {"SpaHand",
+     {game::Screen::HairSpa},
+     [](CarePlayer& player) {
+         pickTool(player, "*HairSpa_button_1.png", 1.5, {384, 600});
+     },
+     kHairSpaHand,
+     384,
+     [](CarePlayer& player, float) {
+         player.tap("*HairSpa_button_1.png");
+         player.wait(1.5);
+         player.scribble([&] { return player.find("*HairSpa_button_2.png").enabled == true; },
+                         player.find("*_spa_Hair_1.png").box);
+     },
+     [](const CarePlayer& player) { return player.find("*HairSpa_button_2.png").enabled == true; }},
+    {"NailCutter",
+     {game::Screen::NailDecoration},
+     [](CarePlayer& player) {
+         pickTool(player, "*Nail_Spa_MainTool_1.png", 0.6, {700, 600});
+     },
+     "*_cutter_Use_*",
+     700,
+     [](CarePlayer& player, float banner) {
+         // The blades are this far from the finger, and shrink with the screen.
+         const Vec2 grip{110, 75 * banner};
+         player.tap("*Nail_Spa_MainTool_1.png");
+         player.wait(0.6);
+         for (int nail = 1; nail <= 5; ++nail) {
+             player.down({600, 400});
+             player.move(player.find(numbered("*Upper_Cut_%d.png", nail)).centre() + grip);
+             player.up();
+         }
+         player.wait(0.5);
+     },
+     [](const CarePlayer& player) { return !player.sees(kNailTips); }},
+    {"AnimalTrimmer",
+     {game::Screen::Animal_Spa_View, 1},
+     [](CarePlayer& player) {
+         player.pickTool();
+         player.down({700, 900});
+     },
+     "Animal_Spa_Panel_Tool_1.png",
+     700,
+     [](CarePlayer& player, float) { player.play(CarePlayer::spa(), "magnifier"); },
+     [](const CarePlayer& player) { return player.isToolOffered(); }},
+    {"Chisel",
+     {game::Screen::Girl_Ring_Maker_GoldBarCut},
+     [](CarePlayer& player) { player.down(player.find("*_Khilo_1.png").centre()); },
+     "*_Khilo_*",
+     150,
+     [](CarePlayer& player, float) {
+         player.down(player.find("*_Khilo_1.png").centre());
+         player.slideTo(player.find("Glimmerwoodia_Round_Hint.png").box.centre());
+         player.up();
+         player.wait(0.1);
+     },
+     [](const CarePlayer& player) { return player.sees("*_Hathodo_*"); }},
+};
+
+/// Where the tool is drawn, from the finger, near the bottom and near the top of the window.
+std::vector<Rect> heldNearTheEdges(const Held& held, float banner) {
+    CarePlayer player;
+    player.setBannerScale(banner);
+    RandomPlayer(player, 1).jumpTo(held.stop);
+    held.pickUp(player);
+    std::vector<Rect> fromFinger;
+    for (const Vec2 finger : {Vec2{held.x, 60}, Vec2{held.x, 980}}) {
+        player.slideTo(finger);
+        player.wait(0.3);
+        const Rect box = nearest(player, held.tool, finger).box;
+        fromFinger.push_back(
+            {box.left - finger.x, box.bottom - finger.y, box.right - finger.x, box.top - finger.y});
+    }
+    player.up();
+    return fromFinger;
+}
+
+TEST(Banner, ACarriedToolIsDrawnWhereItIsHeldAndWorksWhereItsTargetIsDrawn) {
+    for (const Held& held : kHeld) {
+        SCOPED_TRACE(held.name);
+        const std::vector<Rect> plain = heldNearTheEdges(held, 1);
+        const std::vector<Rect> shrunk = heldNearTheEdges(held, kBanner);
+        // The screen shrinks upwards, and the tool with it, about the finger that holds it.
+        const float scale = shrunk.front().size().y / plain.front().size().y;
+        for (size_t at = 0; at < plain.size(); ++at) {
+            SCOPED_TRACE(at == 0 ? "near the bottom" : "near the top");
+            EXPECT_NEAR(shrunk[at].left, plain[at].left, 0.5);
+            EXPECT_NEAR(shrunk[at].right, plain[at].right, 0.5);
+            EXPECT_NEAR(shrunk[at].bottom, plain[at].bottom * scale, 0.5);
+            EXPECT_NEAR(shrunk[at].top, plain[at].top * scale, 0.5);
+        }
+
+        CarePlayer player;
+        player.setBannerScale(kBanner);
+        RandomPlayer(player, 1).jumpTo(held.stop);
+        player.wait(0.5);
+        held.work(player, scale);
+        EXPECT_TRUE(held.done(player));
+    }
+}
 
 TEST(Banner, OnEveryScreenThatShrinksATouchLandsOnWhatIsDrawn) {
     const std::vector<Aim> aims{

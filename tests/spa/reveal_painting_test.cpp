@@ -34,17 +34,22 @@ TEST_P(RevealPainting, OneJerkLeavesAnUnbrokenSoftTrailUnderTheTip) {
     const drive::Snapshot bare = player.snapshot();
     player.pick(7);
 
-    player.down(stroke.from - stroke.tip);
-    player.move(stroke.to - stroke.tip);
+    // Under a banner the screen, the tool with it, is squeezed towards the top: the finger goes where the
+    // tip is drawn over the skin.
+    const auto shown = [scale = banner](Vec2 point) {
+        return Vec2{point.x, 1024 - (1024 - point.y) * scale};
+    };
+    const Vec2 tip{stroke.tip.x, stroke.tip.y * banner};
+    player.down(shown(stroke.from) - tip);
+    player.move(shown(stroke.to) - tip);
     player.keepShot(std::string("Painting_") + stroke.name + (banner < 1 ? "_banner" : ""));
     player.up();
     player.drag({{384, 980}, {384, 981}});  // Takes the tool out of the way.
     const drive::Snapshot painted = player.snapshot();
 
-    const auto paintAt = [&, scale = banner](Vec2 point) {
-        const Vec2 shown{point.x, 1024 - (1024 - point.y) * scale};  // Squeezed towards the top.
-        const engine::Tint was = bare.at(shown);
-        const engine::Tint is = painted.at(shown);
+    const auto paintAt = [&](Vec2 point) {
+        const engine::Tint was = bare.at(shown(point));
+        const engine::Tint is = painted.at(shown(point));
         return std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b);
     };
     const Vec2 way = stroke.to - stroke.from;

@@ -66,9 +66,10 @@ void CareRoom::Create_Tool_Panel(CareToolPanel::Layout layout, std::vector<CareT
                                          [this](int number) { Tool_Clicked(number); });
     // A tool that is dragged across the plank must not vanish behind it.
     tool.setZOrder(kToolZ);
+    // The finger is followed and tested in the screen's own terms, where the tool and the animal stand.
     screen_.onTouch({.began =
-                         [tapped = std::move(tapped)](const Touch& touch) {
-                             if (tapped) tapped(touch.point);
+                         [this, tapped = std::move(tapped)](const Touch& touch) {
+                             if (tapped) tapped(screen_.fromWindow(touch.point));
                          },
                      .moved = [this](const Touch& touch) { follow(touch); },
                      .ended = [](const Touch&) { Stop_Loop_Sound(); },
@@ -91,8 +92,9 @@ void CareRoom::follow(const Touch& touch) {
     if (currentTool_ == kNoTool) return;
     // What is left of the flight would carry the tool away from the finger.
     tool.stop(flight_);
-    carryTo(tool, touch.point, Keep::Grip);
-    strokeLength_ = (touch.point - touch.previous).length();
+    const Touch held = inTermsOf(screen_, touch);
+    carryTo(tool, held.point, Keep::Grip);
+    strokeLength_ = (held.point - held.previous).length();
     tools_[currentTool_ - 1].work();
 }
 

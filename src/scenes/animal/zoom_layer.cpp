@@ -51,8 +51,9 @@ void GlassLayer::Jivda_Glass_ANIM(const Rect& area) {
 }
 
 void GlassLayer::killAt(Vec2 point) {
+    // As it is drawn, also while the glass springs open about the middle of the window.
     const auto hit = std::ranges::find_if(creatures_, [point](const Sprite* creature) {
-        return creature->tag() == Untreated && creature->boundingBox().contains(point);
+        return creature->tag() == Untreated && creature->covers(point);
     });
     if (hit == creatures_.end()) return;
 

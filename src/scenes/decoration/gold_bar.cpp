@@ -39,7 +39,7 @@ Girl_Ring_Maker_GoldBarCut::Girl_Ring_Maker_GoldBarCut() {
     addSparkle(*this);
 
     const auto follow = [this](const Touch& touch) {
-        if (armed_) carryTo(*chisel_, touch.point, Keep::Grip);
+        if (armed_) carryTo(*chisel_, fromWindow(touch.point), Keep::Grip);
     };
     const auto release = [this](const Touch&) {
         if (armed_ && Probe_Meets(*chisel_, *hint_)) strike();

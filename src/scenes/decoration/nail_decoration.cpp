@@ -140,8 +140,10 @@ void NailDecoration::fingerMoved(Vec2 finger) {
     if (tool > Buffer) return;
     CareStep& current = step(tool);
     current.tool->stop(current.flight);
-    const Vec2 pushed = carryTo(*current.tool, finger + kTools[tool - 1].offset, Keep::Grip);
-    probe_->setPosition(finger + kTools[tool - 1].probeOffset + pushed);
+    // Where the hand is drawn, however far the screen has shrunk for a banner.
+    const Vec2 onHand = stage_.fromWindow(finger);
+    const Vec2 pushed = carryTo(*current.tool, onHand + kTools[tool - 1].offset, Keep::Grip);
+    probe_->setPosition(onHand + kTools[tool - 1].probeOffset + pushed);
 
     std::erase_if(current.untreated,
                   [&](Sprite* nail) { return tool == Cutter ? cut(*nail) : smooth(*nail); });

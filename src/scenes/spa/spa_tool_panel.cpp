@@ -80,14 +80,17 @@ void SpaToolPanel::fly(int tool, Action flight) {
 }
 
 void SpaToolPanel::fingerMoved(const Touch& touch) {
-    room_.probe.setPosition(touch.point);
+    // The tools, the probe and every step's rule work in the screen's own terms, so that under a banner the
+    // tool is drawn under the finger and works where it is drawn.
+    const Touch held = inTermsOf(room_.screen, touch);
+    room_.probe.setPosition(held.point);
     if (current_ == kNoTool) return;
     const SpaTool& tool = tools_[current_ - 1];
     if (!tool.work) return;
     tool.sprite->stop(flights_[current_ - 1]);
-    const Vec2 pushed = carryTo(*tool.sprite, touch.point + tool.offset, Keep::Grip);
-    room_.probe.setPosition(touch.point + tool.probeOffset + pushed);
-    tool.work(touch);
+    const Vec2 pushed = carryTo(*tool.sprite, held.point + tool.offset, Keep::Grip);
+    room_.probe.setPosition(held.point + tool.probeOffset + pushed);
+    tool.work(held);
 }
 
 void SpaToolPanel::endStep(float cheerWait) {

@@ -12,7 +12,8 @@ struct SpaTool {
     Sprite* sprite;    ///< Standing at its parking place, to whose x it returns.
     Vec2 offset;       ///< Of the sprite from the finger.
     Vec2 probeOffset;  ///< Of the hit probe from the finger.
-    /// The step's rule, run on every finger move once the sprite and the probe have followed.
+    /// The step's rule, run on every finger move once the sprite and the probe have followed, with the touch
+    /// in the screen's own terms.
     std::function<void(const Touch&)> work;
     Callback picked;  ///< Anything more that picking the tool does.
     /// Where the sprite flies to wait for the finger; without one, `picked` brings it in.
@@ -54,7 +55,7 @@ public:
     Button& button(int tool) const { return *buttons_[tool - 1]; }
     Sprite& sprite(int tool) const { return *tools_[tool - 1].sprite; }
 
-    /// For a spa that also acts when the finger goes down or is lifted.
+    /// For a spa that also acts when the finger goes down or is lifted; the touch is in window terms.
     std::function<void(const Touch&)> onFingerDown, onFingerUp;
 
 private:
