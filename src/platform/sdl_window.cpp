@@ -26,7 +26,15 @@ SDL_Point openingSize() {
 
 /// The hints must be set before SDL's video starts. Returns the flag that starts it.
 Uint32 prepareVideo(const WindowOptions& options) {
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Off screen there is no graphics card, and the software driver that draws instead hands each batch
+        // to threads of its own. One of them can still be signalling that a batch is done when this thread
+        // sees it done and reuses the batch's memory, which now and then corrupts the heap on a busy machine.
+        // Drawn on this thread alone, the small frames of the tests, the driver and the benchmark cost a
+        // few milliseconds more.
+        SDL_setenv("LP_NUM_THREADS", "0", 0);
+    }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
