@@ -256,6 +256,18 @@ TEST_F(Store, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
     EXPECT_TRUE(SqliteStore(file).getBool("a"));
 }
 
+TEST_F(Store, WhatWasSetWhileItCouldNotBeOpenedIsSavedWhenItClosesOnceThereIsRoom) {
+    std::optional<SqliteStore> store;
+    {
+        const FullDisk full;
+        store.emplace(file);
+        store->set("freed", 1);
+        store->flush();
+    }
+    store.reset();
+    EXPECT_EQ(SqliteStore(file).find("freed"), 1);
+}
+
 TEST_F(Store, StartedOnAFullDiskItStillKnowsTheOldProgress) {
     saveProgress();
     int progress = 0;
@@ -267,7 +279,7 @@ TEST_F(Store, StartedOnAFullDiskItStillKnowsTheOldProgress) {
     EXPECT_EQ(SqliteStore(file).getInt("progress"), 7);
 }
 
-/// Runs `work` in a child process and says whether it ended within ten seconds.
+/// Runs `work` in a child process and says whether it ended within ten seconds, and not by `_exit(1)`.
 bool endsInTime(const std::function<void()>& work) {
     const pid_t child = fork();
     if (child == 0) {
@@ -277,7 +289,7 @@ bool endsInTime(const std::function<void()>& work) {
     int status = 0;
     for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::seconds(10);
          waited += std::chrono::milliseconds(10)) {
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status);
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         usleep(10'000);
     }
     kill(child, SIGKILL);
@@ -319,6 +331,29 @@ TEST_F(Store, WhatIsNoPlainFileAtItsPlaceOrASideFilesIsSetAsideAndNeverHoldsItUp
         EXPECT_EQ(store.getInt("progress"), isMain ? 0 : 7) << place;
         EXPECT_EQ(store.getInt("fresh"), 1) << place;
         EXPECT_EQ(fs::status(file.string() + ".damaged-1" + c.side).type(), odd) << place;
+    }
+}
+
+TEST_F(Store, WhatIsNoPlainFileAndCannotBeSetAsideIsLeftAloneAndTheStorePlaysOnFromMemory) {
+    // So long a name that the one to set it aside under is too long for the folder.
+    file = file.parent_path() / std::string(246, 'p');
+    for (const char* side : {"", "-journal"}) {
+        const bool isMain = std::string_view(side).empty();
+        fs::remove_all(file.parent_path());
+        if (!isMain) saveProgress();
+        fs::create_directories(file.parent_path());
+        const std::string place = file.string() + side;
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+
+        const bool ended = endsInTime([this, isMain] {
+            SqliteStore store(file);
+            store.set("fresh", 1);
+            store.flush();
+            const bool playsOn = store.getInt("progress") == (isMain ? 0 : 7) && store.getInt("fresh") == 1;
+            if (!playsOn || warnings.lines.size() != 1) _exit(1);
+        });
+        EXPECT_TRUE(ended) << place;
+        EXPECT_EQ(fs::status(place).type(), fs::file_type::fifo) << place;
     }
 }
 
@@ -389,13 +424,20 @@ private:
 };
 
 TEST_F(Store, ProgressThatAnotherProgramHoldsIsWhatTheChildSeesAndIsNeverWrittenOver) {
-    // With no temporary folder the held progress cannot be read at all, and the game starts as if new.
-    for (const bool canRead : {true, false}) {
+    // With no temporary folder the held progress cannot be read at all, and the game starts as if new. So
+    // it does when the file itself holds the table but all that is in it is still in the log.
+    struct Case {
+        bool canRead;
+        bool tableInFile;
+    };
+    for (const auto& [canRead, tableInFile] : {Case{true, false}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << "readable " << canRead << ", table in the file " << tableInFile);
         fs::remove_all(file.parent_path());
         fs::create_directories(file.parent_path());
         Holder holder(file, "CREATE TABLE " +
                                 std::string("store (key TEXT PRIMARY KEY, value INTEGER NOT NULL) "
                                             "WITHOUT ROWID;") +
+                                (tableInFile ? "PRAGMA wal_checkpoint;" : "") +
                                 "INSERT INTO store VALUES ('temp', 1), ('IS_BackGround_Sound', 0), "
                                 "('IS_VFX_Sound', 1), ('Animal_6_Level_No_1_OPEN', 1), "
                                 "('Animal_6_Level_No_2_OPEN', 1), ('Animal_6_Level_No_3_OPEN', 0);");
@@ -415,10 +457,10 @@ TEST_F(Store, ProgressThatAnotherProgramHoldsIsWhatTheChildSeesAndIsNeverWritten
         player.reset();
 
         const SqliteStore saved(file);
-        EXPECT_EQ(saved.find(game::key::kMusicOn), 0) << canRead;
-        EXPECT_EQ(saved.find(game::key::animalLevelOpen(6, 2)), 1) << canRead;
-        EXPECT_EQ(saved.find(game::key::kRated), 1) << canRead;
-        EXPECT_EQ(saved.find(game::key::kEffectsOn), 0) << canRead;
+        EXPECT_EQ(saved.find(game::key::kMusicOn), 0);
+        EXPECT_EQ(saved.find(game::key::animalLevelOpen(6, 2)), 1);
+        EXPECT_EQ(saved.find(game::key::kRated), 1);
+        EXPECT_EQ(saved.find(game::key::kEffectsOn), 0);
     }
 }
 
